@@ -1,0 +1,130 @@
+#include "net/Updater.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/MainThread.h"
+#include "net/Package.h"
+#include "net/Transfer.h"
+#include "storage/Settings.h"
+
+namespace kestal {
+namespace {
+
+namespace fs = std::filesystem;
+using Error = PackageUpdater::Error;
+using Callbacks = PackageUpdater::Callbacks;
+
+constexpr auto versionKey = "packageVersion";
+constexpr std::size_t largestVersionFile = 256;
+constexpr std::size_t largestPackage = 1 << 30;
+
+/// The one word of a version file; empty when the file is anything else, such as a hotspot's log-in page.
+std::string versionIn(const std::string& text) {
+    std::string word, rest;
+    std::istringstream(text) >> word >> rest;
+    const auto belongs = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
+    return rest.empty() && std::ranges::all_of(word, belongs) ? word : "";
+}
+
+/// One run of the updater. It lives on the worker thread and shares nothing with the game's.
+struct Update {
+    http::Request versionRequest;
+    http::Request packageRequest;
+    fs::path folder;
+    std::string installedVersion;
+    std::weak_ptr<const Callbacks> listener;
+    std::stop_token stop{};
+
+    void operator()(std::stop_token token) {
+        stop = std::move(token);
+        const auto version = fetchVersion();
+        if (version.empty()) return fail(Error::network);
+        if (version == installedVersion) return fail(Error::noNewVersion);
+
+        // Beside the folder: on its file system, and out of reach of the search paths.
+        const fs::path workFolder = (folder / "").parent_path().concat(".update");
+        std::error_code ignored;
+        fs::remove_all(workFolder, ignored);
+        fs::create_directories(workFolder, ignored);
+        const auto error = fetchAndInstall(workFolder);
+        fs::remove_all(workFolder, ignored);
+        if (error) return fail(*error);
+        report([version](const Callbacks& callbacks) {
+            settings::setString(versionKey, version);
+            settings::flush();
+            if (callbacks.onSuccess) callbacks.onSuccess();
+        });
+    }
+
+    std::string fetchVersion() const {
+        const auto response = http::transfer(versionRequest, {.sizeLimit = largestVersionFile, .stop = stop});
+        if (!response.ok) log::warning("The version file did not arrive: {}", response.error);
+        return response.ok ? versionIn(response.body) : "";
+    }
+
+    std::optional<Error> fetchAndInstall(const fs::path& workFolder) const {
+        const auto archive = workFolder / "package.zip";
+        std::ofstream file(archive, std::ios::binary);
+        int reported = -1;
+        const auto write = [&](std::string_view piece) { return file.write(piece.data(), std::ssize(piece)).good(); };
+        const auto showProgress = [&](std::int64_t received, std::int64_t total) {
+            const int percent = total > 0 ? static_cast<int>(std::min(received, total) * 100 / total) : 0;
+            if (std::exchange(reported, percent) == percent) return;
+            report([percent](const Callbacks& callbacks) {
+                if (callbacks.onProgress) callbacks.onProgress(percent);
+            });
+        };
+        const auto response = http::transfer(
+            packageRequest, {.sizeLimit = largestPackage, .sink = write, .onProgress = showProgress, .stop = stop});
+        if (!file.flush()) return Error::storage;
+        if (!response.ok) {
+            log::warning("The package did not arrive: {}", response.error);
+            return Error::network;
+        }
+        if (!installPackage(archive, workFolder, folder, stop)) return Error::badPackage;
+        return std::nullopt;
+    }
+
+    void fail(Error error) const {
+        report([error](const Callbacks& callbacks) {
+            if (callbacks.onError) callbacks.onError(error);
+        });
+    }
+
+    void report(std::function<void(const Callbacks&)> tell) const {
+        mainThread::post([listener = listener, stop = stop, tell = std::move(tell)] {
+            if (const auto callbacks = listener.lock(); callbacks && !stop.stop_requested()) tell(*callbacks);
+        });
+    }
+};
+
+}  // namespace
+
+PackageUpdater::PackageUpdater(fs::path storageFolder, std::chrono::seconds connectTimeout, Callbacks callbacks)
+    : storageFolder(std::move(storageFolder)),
+      connectTimeout(connectTimeout),
+      callbacks(std::make_shared<Callbacks>(std::move(callbacks))) {}
+
+void PackageUpdater::start(const std::string& versionUrl, const std::string& packageUrl) {
+    worker = {};  // The last run must have left the work folder before the next one enters it.
+    worker = std::jthread(Update{.versionRequest = {.url = versionUrl, .connectTimeout = connectTimeout},
+                                 .packageRequest = {.url = packageUrl, .connectTimeout = connectTimeout},
+                                 .folder = storageFolder,
+                                 .installedVersion = storedVersion(),
+                                 .listener = callbacks});
+}
+
+std::string PackageUpdater::storedVersion() { return settings::getString(versionKey); }
+
+void PackageUpdater::forgetVersion() {
+    settings::erase(versionKey);
+    settings::flush();
+}
+
+}  // namespace kestal

@@ -1,0 +1,42 @@
+// Downloads a package of resources on a thread of its own, installs it and remembers its version.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace kestal {
+
+/// Used on the game's thread, where its callbacks arrive too. A callback may restart or destroy it.
+/// Once it is destroyed, which does not wait for the network, no callback arrives.
+class PackageUpdater {
+public:
+    enum class Error { storage = 0, network = 1, noNewVersion = 2, badPackage = 3 };
+
+    struct Callbacks {
+        std::function<void(int percent)> onProgress{};
+        std::function<void()> onSuccess{};
+        std::function<void(Error)> onError{};
+    };
+
+    PackageUpdater(std::filesystem::path storageFolder, std::chrono::seconds connectTimeout, Callbacks callbacks);
+
+    /// Reads the version at `versionUrl` and, unless that is the stored one, installs the package and then stores
+    /// the version. Ends in one success or one error. An update still under way is cancelled without a report.
+    void start(const std::string& versionUrl, const std::string& packageUrl);
+
+    /// The version of the last package installed; empty when there is none.
+    static std::string storedVersion();
+    static void forgetVersion();
+
+private:
+    std::filesystem::path storageFolder;
+    std::chrono::seconds connectTimeout;
+    std::shared_ptr<const Callbacks> callbacks;
+    std::jthread worker;
+};
+
+}  // namespace kestal
