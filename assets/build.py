@@ -16,6 +16,8 @@ from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parent
 
+SHEET_SOURCES = ["art/paint.py", "art/sheet.py", "art/brushwork.py", "art/tables.py", "data/t_skilleffect.csv"]
+
 # Each step's module, and the files that it is made from.
 STEPS = {
     "data.database": ["data/**/*"],
@@ -26,9 +28,9 @@ STEPS = {
 
     "art.generals": ["art/generals/**/*", "art/paint.py"],
 
-    "art.troops": ["art/troops/**/*", "art/paint.py", "art/sheet.py"],
+    "art.troops": ["art/troops/**/*", *SHEET_SOURCES, "data/t_model_info.csv", "data/roster.csv"],
 
-    "art.effects": ["art/effects/**/*", "art/paint.py", "art/sheet.py"],
+    "art.effects": ["art/effects/**/*", *SHEET_SOURCES],
 
     "art.icons": ["art/icons/**/*", "art/paint.py"],
 

@@ -1,0 +1,15 @@
+"""Builds the sheets of the battle's skill effects and of the interface's flourishes."""
+from art.brushwork import BATTLE_EFFECT_SIDE, add_effects
+from art.effects import battle, interface
+from art.sheet import Sheet
+
+DENSITY = 1.25
+INTERFACE_EFFECT_SIDE = 200
+
+
+def build(out):
+    for name, painters, side in (("skills", battle.PAINTERS, BATTLE_EFFECT_SIDE),
+                                 ("uiEffect", interface.PAINTERS, INTERFACE_EFFECT_SIDE)):
+        sheet = Sheet(name, DENSITY)
+        add_effects(sheet, painters, side)
+        sheet.save(out)
