@@ -26,7 +26,7 @@ STEPS = {
 
     "art.skin": ["art/skin.py", "art/paint.py"],
 
-    "art.generals": ["art/generals/**/*", "art/paint.py"],
+    "art.generals": ["art/generals/**/*", "art/paint.py", "data/roster.csv"],
 
     "art.troops": ["art/troops/**/*", *SHEET_SOURCES, "data/t_model_info.csv", "data/roster.csv"],
 
