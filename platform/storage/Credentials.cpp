@@ -45,6 +45,13 @@ void giveUp(const char* reason) {
     log::info("No keyring ({}): passwords are not remembered", reason);
 }
 
+/// Connects once. Left to itself, GLib would end the game when the bus goes away.
+bool connect(GCancellable* cancellable, GError** error) {
+    static GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable, error);
+    if (bus) g_dbus_connection_set_exit_on_close(bus, false);
+    return bus != nullptr;
+}
+
 /// Runs one blocking libsecret call, which a watchdog cancels when it takes too long.
 void askKeyring(const std::function<void(GCancellable*, GError**)>& call) {
     if (givenUp) return;
@@ -55,7 +62,7 @@ void askKeyring(const std::function<void(GCancellable*, GError**)>& call) {
     const std::jthread watchdog([&] {
         if (!answered.try_acquire_for(patience)) g_cancellable_cancel(cancellable);
     });
-    call(cancellable, &error);
+    if (connect(cancellable, &error)) call(cancellable, &error);
     answered.release();
     if (error) giveUp(error->message);
 }
