@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Owned.h"
 #include "storage/Files.h"
 
 namespace kestal::audio {
@@ -62,7 +63,9 @@ struct Mixer {
 Mixer& mixer = *new Mixer;
 
 void decode(const std::string& path, Effect& effect) {
-    effect.data = {Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), true), Mix_FreeChunk};
+    // Left to close the file itself, the mixer leaks it when it does not know the format.
+    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+    effect.data = {Mix_LoadWAV_RW(file.get(), false), Mix_FreeChunk};
 }
 
 void decode(const std::string& path, Music& music) { music.data = {Mix_LoadMUS(path.c_str()), Mix_FreeMusic}; }
