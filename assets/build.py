@@ -28,7 +28,8 @@ STEPS = {
 
     "art.generals": ["art/generals/**/*", "art/paint.py", "data/roster.csv"],
 
-    "art.troops": ["art/troops/**/*", *SHEET_SOURCES, "data/t_model_info.csv", "data/roster.csv"],
+    "art.troops": ["art/troops/**/*", *SHEET_SOURCES, "art/generals/looks.*", "data/t_model_info.csv",
+                   "data/roster.csv"],
 
     "art.effects": ["art/effects/**/*", *SHEET_SOURCES],
 

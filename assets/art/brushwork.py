@@ -90,13 +90,13 @@ def blaze(points, width, colour, core=WHITE):
 def ring(radius, width, colour, turn=0, flatten=GROUND):
     """Three strokes that chase each other round a circle."""
     for start in (0, 120, 240):
-        brush(arc(radius, turn + start, turn + start + 135, flatten), width, colour, mix(colour, INK, 0.6))
+        brush(arc(radius, turn + start, turn + start + 112, flatten), width, colour, mix(colour, INK, 0.45))
 
 
 def rays(count, inner, outer, width, colour, line=None, turn=0):
     for degrees, length, _ in scatter(count):
         tip = inner + (outer - inner) * (0.6 + 0.4 * length)
-        brush(straight(polar(tip, degrees + turn), polar(inner, degrees + turn)), width, colour, line)
+        brush(straight(polar(inner, degrees + turn), polar(tip, degrees + turn)), width, colour, line)
 
 
 def halo(x, y, radius, colour, alpha=0.8):

@@ -63,9 +63,9 @@ def slash(t):
         for flip, start in ((False, -0.1), (True, 0.2)):
             life = span(t, start, start + 0.75)
             if life:
-                with at(0, 0, degrees=38, flip=flip), at(0, 66):
-                    blaze(arc(74, -148 + 50 * life ** 2, -90 + 58 * rush(life)), 24 * (1.15 - life), RED)
-        splatter(t, 12, 62, WINE)
+                with at(0, 0, degrees=38, flip=flip), at(0, 144):
+                    blaze(arc(150, -124 + 22 * life ** 2, -90 + 34 * rush(life)), 26 * (1.3 - life), RED)
+        splatter(t, 12, 70, WINE)
 
 
 def whirlwind(t):
@@ -153,14 +153,14 @@ def thrust(t):
             for y, width in ((-13, 6), (13, 6), (0, 19)) if life else ():
                 with at(0, 0, degrees=10, flip=flip):
                     tip = -10 + (92 - 2 * abs(y)) * rush(life)
-                    blaze(straight((-86 + 90 * life ** 2, y), (tip, y)), width * (1.15 - life), AZURE)
+                    blaze(straight((-86 + 90 * life ** 2, y), (tip, y)), width * (1.4 - life), AZURE)
         flash(26 * swell(t), FROST)
         splatter(t, 10, 56, INDIGO)
 
 
 def roar(t):
     with at(0, CHEST - 8), waning(t):
-        rays(16, 30 + 34 * t, 52 + 34 * rush(t), 6, INK)
+        rays(18, 26 + 30 * t, 60 + 34 * rush(t), 4, INK)
         for delay, colour in ((-0.1, RED), (0.15, ORANGE), (0.4, AMBER)):
             life = span(t, delay, delay + 0.9)
             if life:
@@ -206,7 +206,7 @@ def ghost_mask():
 
 
 def thunder_bolt(t):
-    strike = span(t, 0.25, 1)
+    strike = span(t, 0.15, 1)
     with waning(t, 0.8):
         stain(40 + 50 * t, VIOLET, 0.7)
         if strike:
@@ -214,7 +214,7 @@ def thunder_bolt(t):
             ring(26 + 62 * rush(strike), 10 * (1.15 - strike), ORCHID, 90 * t)
             halo(0, -8, 50, LEMON, 0.95)
             for lean, width in ((-44, 6), (40, 6), (0, 17)):
-                blaze(zigzag(lean, round(t * 20) + lean), width * (1.25 - 0.6 * strike), AMBER)
+                blaze(zigzag(lean, round(t * 20) + lean), width * (1.7 - 0.7 * strike), AMBER)
             with at(0, -6):
                 flash(34 * (1.2 - strike), AMBER)
         for x, y, size in ((-42, -158, 25), (42, -160, 26), (0, -166, 34)):
@@ -243,9 +243,9 @@ def boulder_impact(t):
         stain(30 + 40 * fall, INK, 0.5)
         if burst:
             cracks(78 * rush(burst))
-        y = -16 - 130 * (1 - fall)
+        y = -16 - 115 * (1 - fall)
         if fall < 1:
-            flame(0, y + 16, 76, 0.2)
+            flame(0, y + 24, 100, 0.2)
         rock(0, y, 24 * (1 - 0.4 * burst), 90 * fall)
         if burst:
             dust_ring(burst, 64, 18)

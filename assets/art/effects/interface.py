@@ -29,12 +29,12 @@ def promotion(t, words, colour):
 def recruitment(t, colour, splendour):
     """Light rises from the ground on which the new general stands; `splendour` runs from 0 to 1."""
     with waning(t, 0.68):
-        stain(90, colour, 0.8)
+        stain(84, colour, 0.8)
         with at(0, -66):
             halo(0, 0, 60 + 26 * splendour, mix(colour, WHITE, 0.6), 0.9 * swell(t))
             if splendour:
-                rays(round(18 * splendour), 26 + 40 * t, 50 + 40 * rush(t), 8, mix(colour, WHITE, 0.5), colour, 40 * t)
-        ring(40 + 46 * rush(t), 9, colour, 280 * t)
+                rays(round(18 * splendour), 16 + 30 * t, 56 + 34 * rush(t), 6, mix(colour, WHITE, 0.5), colour, 40 * t)
+        ring(40 + 42 * rush(t), 9, colour, 280 * t)
         with at(0, -110 * t):
             ring(64 - 22 * t, 5, mix(colour, WHITE, 0.4), -320 * t)
         for x, y, size in rising(t, 8 + round(10 * splendour), 78, 140):

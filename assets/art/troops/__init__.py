@@ -10,7 +10,10 @@ DENSITY = 1.5
 SOLDIER_SIDE, COMMANDER_SIDE, PICTURE_SIDE = 144, 120, 140
 
 # Points to a puppet unit. A head must end below the health bar, 50 points above the feet.
-ON_FOOT, MOUNTED = 0.73, 0.67
+ON_FOOT, MOUNTED = 0.69, 0.6
+
+# Where the figures of a troop's picture stand, and their scale.
+GROUP = (27, 102, 1.0), (102, 102, 1.0), (63, 132, 1.45)
 
 # The word in the frames' names, the column that counts them, and the movement.
 ACTIONS = (
@@ -40,7 +43,7 @@ def add_model(sheet, row, figure, side):
 def troop_picture(path, figure):
     """Three abreast for foot soldiers; anything larger stands alone."""
     alone = rides(figure) or not isinstance(figure, Puppet)
-    places = [(70, 130, 1.35)] if alone else [(31, 110, 1.05), (104, 110, 1.05), (66, 131, 1.38)]
+    places = [(72, 131, 1.42 if rides(figure) else 1.55)] if alone else GROUP
     with picture(path, PICTURE_SIDE, PICTURE_SIDE):
         for x, y, scale in places:
             with at(x, y, scale):

@@ -28,26 +28,27 @@ class Tower:
     def draw(self, pose):
         fall = downfall(pose)
         for side in (-1, 1):
-            rod((side * 14, -4), (-side * (10 + 12 * fall), -32 + 26 * fall), DARK_WOOD, 2)
+            rod((side * 14, -4), (-side * (10 + 12 * fall), -24 + 18 * fall), DARK_WOOD, 2)
         for side in (-1, 1):
-            rod((side * 16, -1), (side * (11 + 20 * fall), -36 + 30 * fall), WOOD, 3.6)
+            rod((side * 16, -1), (side * (11 + 20 * fall), -27 + 21 * fall), WOOD, 3.6)
             rock(side * 16, -2, 4.5)
-        with at(0, -36 + 31 * fall, degrees=-14 * fall):
+        with at(0, -27 + 22 * fall, degrees=-14 * fall):
             self.cabin(pose, 1 - 0.6 * fall)
         dust(pose)
 
     def cabin(self, pose, height):
         for x in (-14, 14):
-            rod((x, 0), (x, -38 * height), DARK_WOOD, 2)
+            rod((x, 0), (x, -41 * height), DARK_WOOD, 2)
         if not pose.tumble:
-            with at(-1, 5, 0.62), at(0, HIP + pose.crouch):
+            with at(-3, 8, 0.72), at(0, HIP + pose.crouch):
                 Puppet(self.cloth, WEAPONS["bow"], heads.headband).upper_body(pose)
         piece(self.cloth, (-17, -11), (17, -11), (15, 1), (-15, 1))
         for x in (-10, 0, 10):
             bead(x, -5, 1.8)
         rod((-18, 1), (18, 1), WOOD, 2.4)
-        with at(0, -38 * height):
-            piece(self.cloth, (-24, -5), (-15, -2, -8, -8, -5, -13), (5, -13), (8, -8, 15, -2, 24, -5), (19, 2), (-19, 2))
+        with at(0, -41 * height):
+            piece(self.cloth, (-24, -5), (-15, -2, -8, -8, -5, -13), (5, -13), (8, -8, 15, -2, 24, -5),
+                  (19, 2), (-19, 2))
             rod((-18, 1.5), (18, 1.5), GOLD, 1.3)
             rod((-7, -13), (7, -13), GOLD, 1.8)
 
@@ -97,6 +98,10 @@ def wheel():
 class Decoy:
     cloth: str
     style = SWEEP
+
+    @property
+    def hat(self):
+        return self.cloth
 
     def draw(self, pose):
         sway = pose.lean * 0.7 + 3 * pose.wind

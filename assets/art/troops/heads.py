@@ -51,47 +51,50 @@ def plume(colour, wind):
 
 
 def helmet(look, wind):
-    dome(look.cloth)
+    dome(look.hat)
     plume(GOLD, wind)
 
 
 def iron_pot(look, _):
-    dome(mix(STEEL, look.cloth, 0.4))
-    rod((-12, -3.6), (12.5, -4.4), look.cloth, 1.8)
-    bead(0, -13, 2)
+    dome(mix(STEEL, INK, 0.2))
+    rod((-12, -3.6), (12.5, -4.4), look.hat, 2.4)
+    bead(0, -13, 2.4, look.hat)
 
 
 def spike(look, _):
     piece(STEEL, (-4, -10), (0, -22), (4, -10))
-    dome(look.cloth)
+    dome(look.hat)
 
 
-def crest(look, wind):
-    piece(look.cloth, (5, -10), (9, -18), (2, -25, -12 - wind, -22, -16 - wind, -8), (-8, -5))
-    dome(GOLD)
+def winged(look, wind):
+    """A marshal's helm: a tassel on a tall finial, and a phoenix wing over the ear."""
+    rod((0, -11), (0, -23), GOLD, 1.2)
+    dome(look.hat)
+    piece(RED, (0, -20), (-5, -19, -6 - wind, -14, -7 - wind, -10), (0, -12), (6 - wind, -10), (6, -15, 4, -19, 0, -20))
+    piece(GOLD, (-2, 0), (-8, 3, -14, -2, -16, -12), (-11, -9), (-11, -13), (-7, -7, -2, -7, -2, 0))
 
 
 def straw_hat(look, _):
-    piece(STRAW, (-15, -2), (-1, -15), (15, -5), (6, -2.5, -6, -1.5, -15, -2))
-    piece(look.cloth, (-7, -9.5), (-1, -15), (6.5, -10.3))
+    piece(look.hat, (-15, -2), (-1, -15), (15, -5), (6, -2.5, -6, -1.5, -15, -2))
+    piece(STRAW, (-5.5, -11), (-1, -15), (5, -11.3))
 
 
-def headband(look, wind, colour=None):
-    piece(colour or look.cloth, (-8, -4), (-16, -6 + 2 * wind), (-13, -2), (-16, 3 + 2 * wind))
+def headband(look, wind):
+    piece(look.hat, (-8, -4), (-16, -6 + 2 * wind), (-13, -2), (-16, 3 + 2 * wind))
     bead(-2, -11, 3.6, INK)
-    rod((-8, -4), (8, -5.5), colour or look.cloth, 2.6)
+    rod((-8, -4), (8, -5.5), look.hat, 2.6)
 
 
 def turban(look, wind):
     headband(look, wind)
-    piece(look.cloth, (-10, -1), (-12, -14, 8, -16, 9.5, -4))
-    bead(-3, -13, 3.4, look.cloth)
+    piece(look.hat, (-10, -1), (-12, -14, 8, -16, 9.5, -4))
+    bead(-3, -13, 3.4, look.hat)
     bead(5, -7, 1.6)
 
 
 def scholar_cap(look, wind):
-    brush([(-7 - i * 1.1 - wind * i * i / 30, -6 + i * 2.2) for i in range(9)], 3, look.cloth, INK)
-    piece(look.cloth, (-9, -3), (-9, -15), (-5, -20, 3, -20, 7, -15), (8.5, -4))
+    brush([(-7 - i * 1.1 - wind * i * i / 30, -6 + i * 2.2) for i in range(9)], 3, look.hat, INK)
+    piece(look.hat, (-9, -3), (-9, -15), (-5, -20, 3, -20, 7, -15), (8.5, -4))
     for x in (-4, 0, 4):
         stroke((x, -6), (x - 0.7, -16))
     paint(None, GOLD, 0.9)
@@ -106,24 +109,27 @@ def pompons():
 
 def war_crown(look, wind):
     plume(RED, wind)
-    dome(look.cloth)
+    dome(look.hat)
     pompons()
 
 
-def pheasant(look, wind):
-    for reach in (20, 29):
+def pheasant_plumes(wind):
+    for reach in (17, 29):
         for colour, width, dashes in ((INK, 2.8, []), (GOLD, 1.5, [3, 3])):
-            stroke((0, -11), (4, -36, -reach * 0.6, -44 + wind, -reach - 2 * wind, -50 + reach * 0.7 + 2 * wind))
+            stroke((0, -11), (4, -36, -reach * 0.6, -48 + wind, -reach - 2 * wind, -58 + reach + 2 * wind))
             c.set_dash(dashes)
             paint(None, colour, width)
             c.set_dash([])
-    dome(GOLD)
+
+
+def coronet(look, _):
+    dome(look.hat)
     pompons()
 
 
 def horns(look, _):
     piece(GOLD, (3, -10), (9, -12, 10, -16, 8, -21), (15, -16, 14, -8, 8, -5))
-    dome(look.cloth)
+    dome(look.hat)
     piece(GOLD, (-2, -9), (-8, -11, -9, -16, -7, -21), (-15, -16, -14, -7, -6, -4))
 
 
@@ -133,7 +139,7 @@ def royal_crown(look, wind):
         stroke((x, -14), (x - wind * 0.7, -6))
         paint(None, INK, 0.7)
         bead(x - wind * 0.7, -6, 1.1, RED)
-    rod((-13, -13), (13, -15), look.cloth, 2)
+    rod((-13, -13), (13, -15), look.hat, 2)
     bead(2, -8, 1.8, RED)
 
 
@@ -143,6 +149,6 @@ def coiffure(look, wind):
     bead(2, -12, 4, INK)
     piece(INK, (-6, 3), (-9, -12, 9, -13, 9, -3), (3, -6, -2, -3, -6, 3))
     rod((-13, -13), (-3, -8), GOLD, 0.9)
-    bead(-3, -7, 2.7, look.cloth)
+    bead(-3, -7, 2.7, look.hat)
     bead(4, -9, 1.7)
     bead(7.4, 5.4, 0.5, RED)

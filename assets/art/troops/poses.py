@@ -16,7 +16,7 @@ class Pose:
     near_lift: float = 0
     far_foot: float = 7
     far_lift: float = 0
-    hand_x: float = 11  # from the shoulders
+    hand_x: float = 13  # from the shoulders
     hand_y: float = 10
     weapon: float = 25
     tension: float = 0  # of a bowstring or a spell, 0 to 1
@@ -40,19 +40,19 @@ class Style:
 
 
 LUNGE = {"near_foot": -10, "far_foot": 13, "crouch": 3, "wind": 1}
-CHOP = Style(Pose(), Pose(x=-2, lean=-12, hand_x=-5, hand_y=-14, weapon=-55, wind=-1),
+CHOP = Style(Pose(), Pose(x=-2, lean=-12, hand_x=-13, hand_y=-12, weapon=-32, wind=-1),
              Pose(x=4, lean=17, hand_x=16, hand_y=3, weapon=88, trail=1, **LUNGE))
-SWEEP = Style(Pose(weapon=16), Pose(x=-2, lean=-12, hand_x=2, hand_y=-8, weapon=-38, wind=-1),
+SWEEP = Style(Pose(weapon=20), Pose(x=-2, lean=-12, hand_x=2, hand_y=-8, weapon=-38, wind=-1),
               Pose(x=3, lean=14, hand_x=9, hand_y=8, weapon=84, trail=1, **LUNGE))
-THRUST = Style(Pose(weapon=14), Pose(x=-3, lean=-9, hand_x=-9, hand_y=10, weapon=92, wind=-1),
+THRUST = Style(Pose(weapon=18), Pose(x=-3, lean=-9, hand_x=-9, hand_y=10, weapon=92, wind=-1),
                Pose(x=4, lean=14, hand_x=11, hand_y=6, weapon=77, trail=1, **LUNGE))
-SHOOT = Style(Pose(hand_x=13, hand_y=8, weapon=108),
-              Pose(lean=-8, hand_x=19, hand_y=-1, weapon=80, tension=1, near_foot=-9, far_foot=10, wind=-1),
-              Pose(lean=-2, hand_x=19, hand_y=-1, weapon=76, near_foot=-9, far_foot=10, wind=1), ranged=True)
+SHOOT = Style(Pose(hand_x=19, hand_y=7, weapon=102),
+              Pose(lean=-8, hand_x=23, hand_y=1, weapon=80, tension=1, near_foot=-9, far_foot=10, wind=-1),
+              Pose(lean=-2, hand_x=23, hand_y=1, weapon=76, near_foot=-9, far_foot=10, wind=1), ranged=True)
 AIM = Style(Pose(hand_x=7, hand_y=11, weapon=58),
             Pose(lean=6, hand_x=9, hand_y=3, weapon=82, tension=1, **{**LUNGE, "crouch": 5, "wind": 0}),
             Pose(x=-2, lean=-7, hand_x=7, hand_y=2, weapon=76, **LUNGE), ranged=True)
-CAST = Style(Pose(hand_x=12, hand_y=8, weapon=14), Pose(lean=-7, hand_x=13, hand_y=-9, weapon=8, tension=1, wind=-1),
+CAST = Style(Pose(hand_x=14, hand_y=9, weapon=28), Pose(lean=-7, hand_x=17, hand_y=-6, weapon=26, tension=1, wind=-1),
              Pose(x=2, lean=10, hand_x=18, hand_y=1, weapon=48, wind=1), ranged=True)
 
 
@@ -90,7 +90,7 @@ def attack(style, share):
 
 def die(style, share):
     reeling = Pose(x=-2, lean=-20, tumble=-6, hand_x=13, hand_y=-7, weapon=10, far_foot=11, far_lift=5, wind=1)
-    fallen = Pose(x=22, tumble=-88, hand_x=3, hand_y=14, weapon=172, near_foot=0, far_foot=5, far_lift=4)
+    fallen = Pose(x=22, tumble=-88, hand_x=3, hand_y=10, weapon=176, near_foot=0, far_foot=5, far_lift=4)
     beats = [blend(style.guard, reeling, 0.7), *(blend(reeling, fallen, part) for part in (0.1, 0.4, 0.8)),
              fallen, fallen]
     return beats[int(share * len(beats))]

@@ -20,6 +20,7 @@ class Puppet:
     weapon: Weapon
     headgear: Callable
     face: str = SKIN
+    hat_colour: Optional[str] = None
     beard: Optional[tuple] = None  # colour and length
     shield: Optional[Callable] = None
     mount: Optional[str] = None  # the horse's coat
@@ -27,6 +28,11 @@ class Puppet:
     armoured: bool = False
     cape: bool = False
     flags: bool = False
+    plumes: bool = False
+
+    @property
+    def hat(self):
+        return self.hat_colour or self.cloth
 
     @property
     def style(self):
@@ -72,6 +78,8 @@ class Puppet:
         heads.face(self, alive=not pose.tumble)
         if self.beard:
             heads.beard(*self.beard, pose.wind)
+        if self.plumes:
+            heads.pheasant_plumes(pose.wind)
         self.headgear(self, pose.wind)
 
     def back_gear(self, pose):
@@ -82,7 +90,7 @@ class Puppet:
                     flag(self.cloth, pose.wind * (-1) ** index)
         if self.cape:
             hem = (-22 - 3 * pose.wind) * (0.4 + 0.6 * spread)
-            piece(mix(self.cloth, RED if self.flags else INK, 0.3), (-2, -22), (-12, -20, -13, -4, hem, 10 - pose.wind),
+            piece(mix(self.cloth, INK, 0.3), (-2, -22), (-12, -20, -13, -4, hem, 10 - pose.wind),
                   (hem + 5, 15, -10, 11, -3, 15))
         if self.style is SHOOT:
             with at(-7, -8, degrees=-28 * spread):

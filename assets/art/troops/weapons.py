@@ -143,7 +143,7 @@ def bow(pose):
     tip, back = 20 - 2.5 * pose.tension, 7 + 2 * pose.tension
     stroke((-tip, back), (0, string_depth(pose)), (tip, back))
     paint(None, UMBER, 0.8)
-    for colour, width in ((INK, 3.6), (GOLD, 1.8)):
+    for colour, width in ((INK, 3.6), (ORANGE, 1.6)):
         for side in (-1, 1):
             stroke((0, 0), (side * 9, -4, side * 13, back, side * tip, back), (side * (tip + 2.5), back - 2))
         paint(None, colour, width)
@@ -183,8 +183,8 @@ def staff(pose):
 
 def ribbon(pose):
     wave = 3 * pose.wind
-    for colour, side in (("#f7c6d2", -1), ("#e2557e", 1)):
-        with at(0, 0, flip=side < 0, degrees=14):
+    for colour, degrees in (("#f7c6d2", 40), ("#e2557e", -12)):
+        with at(0, 0, degrees=degrees):
             piece(colour, (0, 0), (12, -8 + wave, -8, -18, 6 + wave, -27), (12, -31, 16, -28, 18, -33 + wave),
                   (17, -22, 12, -26, 9 + wave, -23), (0, -16, 17, -6 + wave, 0, 0))
 
