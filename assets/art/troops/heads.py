@@ -70,7 +70,8 @@ def winged(look, wind):
     """A marshal's helm: a tassel on a tall finial, and a phoenix wing over the ear."""
     rod((0, -11), (0, -23), GOLD, 1.2)
     dome(look.hat)
-    piece(RED, (0, -20), (-5, -19, -6 - wind, -14, -7 - wind, -10), (0, -12), (6 - wind, -10), (6, -15, 4, -19, 0, -20))
+    piece(look.cloth, (0, -20), (-5, -19, -6 - wind, -14, -7 - wind, -10), (0, -12), (6 - wind, -10),
+          (6, -15, 4, -19, 0, -20))
     piece(GOLD, (-2, 0), (-8, 3, -14, -2, -16, -12), (-11, -9), (-11, -13), (-7, -7, -2, -7, -2, 0))
 
 
