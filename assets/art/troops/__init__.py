@@ -13,7 +13,7 @@ SOLDIER_SIDE, COMMANDER_SIDE, PICTURE_SIDE = 144, 120, 140
 ON_FOOT, MOUNTED = 0.69, 0.6
 
 # Where the figures of a troop's picture stand, and their scale.
-GROUP = (27, 102, 1.0), (102, 102, 1.0), (63, 132, 1.45)
+GROUP = (27, 102, 1.0), (98, 102, 1.0), (63, 132, 1.45)
 
 # The word in the frames' names, the column that counts them, and the movement.
 ACTIONS = (
