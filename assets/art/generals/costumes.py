@@ -142,8 +142,8 @@ def crossed_bodice(look):
             cord(lapel, look.trim, 9)
         line("M-11 -191 L0 -174 L11 -191", WHITE, 3)
     twin("M0 -134 L32 -136 L33 -120 L0 -117", look.trim)
-    for spine in ("M4 -126 C16 -112 8 -100 20 -84", "M4 -126 C-2 -112 4 -104 -4 -92"):
-        if look.costume != "taoist":
+    if look.costume != "taoist":
+        for spine in ("M4 -126 C16 -112 8 -100 20 -84", "M4 -126 C-2 -112 4 -104 -4 -92"):
             taper(spine, 9, flutter)
             solid(look.trim)
     jewel(0, -126, 4, JADE)
@@ -159,7 +159,8 @@ def tunic_skirt(look, pose):
 
 
 def gown_skirt(look, pose):
-    trace("M-28 -132 L28 -132 C46 -96 44 -50 84 -12 Q60 2 36 -4 Q10 4 -14 -3 Q-44 3 -66 -8 C-46 -50 -46 -96 -28 -132 Z")
+    trace("M-28 -132 L28 -132 C46 -96 44 -50 84 -12 Q60 2 36 -4 Q10 4 -14 -3 Q-44 3 -66 -8 "
+          "C-46 -50 -46 -96 -28 -132 Z")
     with panel(light(look.robe, 0.72), look.trim, 3):
         for x in spread(-56, 66, 11):
             dab(f"M{x / 3} -120 Q{x * 0.6} -50 {x} -2", 2, look.robe, 0.55)
@@ -188,8 +189,7 @@ def _cuff(elbow, hand, colour):
 
 
 def narrow_sleeve(look, shoulder, elbow, hand):
-    _limb((shoulder, elbow), 17 if look.is_lady else 23, look.robe)
-    _limb((elbow, between(elbow, hand, 0.62)), 15 if look.is_lady else 19, look.robe)
+    _limb((shoulder, elbow, between(elbow, hand, 0.5)), 16 if look.is_lady else 22, look.robe)
     _cuff(elbow, hand, look.trim)
 
 
@@ -210,9 +210,11 @@ def water_sleeve(look, shoulder, elbow, hand):
     drop = max(y + 58, bend_y + 34)
     taper(f"M{x} {y} C{x + 16} {y + 26} {x - 2} {drop - 6} {x + 16} {drop + 26}", 22, cut_silk)
     solid(WHITE)
-    trace(f"M{left - 8} {top - 9} Q{left + 10} {top - 10} {bend_x + 6} {bend_y - 12} L{x + 4} {y - 9} "
-          f"Q{max(x, bend_x) + 12} {(y + drop) / 2} {max(x, bend_x) - 2} {drop} "
-          f"C{bend_x - 14} {drop + 6} {left - 4} {top + 60} {left - 8} {top + 18} Z")
+    trace(f"M{left - 8} {top - 9} Q{left + 10} {top - 10} {bend_x + 6} {bend_y - 12} " + (
+        f"Q{x} {(y + bend_y) / 2 - 12} {x + 4} {y - 9} Q{x + 12} {(y + drop) / 2} {x - 2} {drop} "
+        f"C{bend_x - 14} {drop + 6} {left - 4} {top + 60} {left - 8} {top + 18} Z" if x > bend_x else
+        f"C{bend_x + 18} {bend_y + 14} {bend_x + 10} {drop} {x + 6} {drop} Q{x - 6} {y + 24} {x - 2} {y - 10} "
+        f"L{left} {top + 30} Z"))
     with panel(look.robe, look.trim, 2):
         dab(f"M{left} {top + 12} Q{bend_x - 10} {bend_y + 10} {bend_x} {drop}", 4, dark(look.robe), 0.5)
         if look.is_lady:
@@ -241,7 +243,7 @@ COSTUMES = {
 
 
 def _flag(look, turn):
-    with at(8, -160, degrees=turn):
+    with at(6, -170, degrees=turn):
         taper("M0 -122 C16 -132 24 -112 42 -118", 5, flutter)
         solid(look.trim, 0.7)
         cloth = "M0 -120 Q22 -100 46 -72 Q22 -66 0 -58 Z"
@@ -267,5 +269,5 @@ def backpiece(look):
                 dab("M44 -160 Q60 -90 84 -32", 7, INK, 0.3)
     if look.costume == "armour" and look.star >= 3:
         for _ in sides():
-            for turn in (40, 15) if look.star >= 4 else (27,):
+            for turn in (36, 13) if look.star >= 4 else (27,):
                 _flag(look, turn)

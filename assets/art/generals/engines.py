@@ -148,6 +148,6 @@ class Engine(NamedTuple):
 
 ENGINES = {
     "jianlou": Engine(1902, arrow_tower, (0, -212), 0.78),
-    "toushiche": Engine(1903, catapult, (-8, -140), 0.46),
+    "toushiche": Engine(1903, catapult, (-4, -138), 0.46),
     "yibing": Engine(1904, straw_soldier, (0, -214), 1.15),
 }

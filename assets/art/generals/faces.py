@@ -6,8 +6,8 @@ from .pen import cord, dab, dark, flat, light, line, panel, piece, sides, solid,
 
 OUTLINES = {
     "slender": "M0 -42 C22 -42 31 -26 31 -4 C31 18 16 37 0 40",
-    "lean": "M0 -42 C24 -42 32 -26 32 -4 C32 20 19 39 0 43",
-    "broad": "M0 -42 C24 -42 33 -28 33 -4 C34 26 22 43 0 45",
+    "lean": "M0 -42 C24 -42 32 -26 32 -4 C32 12 30 22 25 29 Q14 41 8 42 Q4 43 0 43",
+    "broad": "M0 -42 C24 -42 33 -28 33 -4 C34 14 33 24 28 32 Q16 45 0 45",
     "huge": "M0 -42 C24 -42 33 -28 34 -6 C42 28 26 46 0 46",
 }
 
@@ -24,9 +24,10 @@ MOTIFS = {
     "laughing_socket": ["M4 -1 C8 -14 26 -13 30 -2 Q33 6 30 14 Q25 6 17 8 Q8 8 4 -1 Z"],
     "slit_socket": [("M4 2 Q16 -6 32 -6", 7.5)],
     "liner": [("M6 0 C11 -9 22 -7 31 -10", 3)],
-    "sword_brow": ["M5 -9 Q16 -15 31 -23 Q26 -15 18 -13 Z", ("M4 -9 Q14 -14 30 -22", 3)],
-    "fine_brow": [("M5 -12 Q18 -19 30 -19", 3.4)],
-    "willow_brow": [("M6 -14 Q17 -21 28 -16", 2.2)],
+    "lashes": [("M6 1 C8 -10 20 -10 28 -3", 2.6), ("M23 -5 L30 -8", 1.4), ("M9 -8 Q16 -12 23 -9", 0.6)],
+    "sword_brow": ["M4 -8 L5 -12 Q15 -16 23 -22 L32 -22 Q20 -14 4 -8 Z"],
+    "fine_brow": [("M5 -12 Q18 -19 30 -19", 4.2)],
+    "willow_brow": [("M6 -16 Q17 -22 28 -14", 2.2)],
     "silkworm_brow": [("M3 -8 C10 -22 18 -12 31 -25", 6.5)],
     "sly_brow": [("M4 -9 C10 -13 16 -27 30 -16", 4.6), ("M8 -14 L11 -22", 1.2), ("M12 -17 L16 -25", 1.2)],
     "old_brow": [("M4 -11 C14 -24 28 -20 35 -6", 7), ("M10 -16 Q24 -24 35 -17", 4)],
@@ -58,20 +59,22 @@ EYES = {
     "green": ("M7 0 C11 -6 20 -6 26 -4 C21 2 13 2.5 7 0 Z", 3.6, JADE),
     "narrow": ("M8 0.5 Q15 -5.5 26 -6 Q19 2.5 8 0.5 Z", 3, INK),
     "fierce": ("M8 1 Q14 -6 26 -7 C24 3 15 5 8 1 Z", 3.3, INK),
-    "round": ("M9 0 C9 -8 23 -9 23 -2 C23 6 10 6 9 0 Z", 3.2, INK),
-    "lady": ("M7 1 C9 -8 20 -8 26 -4 C23 4 13 5 7 1 Z", 4.6, UMBER),
+    "round": ("M8.5 -1.5 Q15 -6 24 -7 C26 6 10 7 8.5 -1.5 Z", 3.6, INK),
+    "lady": ("M7 1 C9 -8 20 -8 26 -3 C22 3 13 3 7 1 Z", 4.9, UMBER),
 }
+GRIN = "M0 25 Q7 24 12 24 Q10 36 0 36"
 
 
-def _rouge(colour):
+def _wash(colour):
     """The wash about the eyes that leaves the bridge of the nose pale."""
     trace("M4 -12 Q18 -17 36 -26 L38 34 L8 34 Q3 10 4 -12 Z")
-    paint(glow(17, -4, 27, colour, inner_alpha=0.8), None)
+    paint(glow(17, -4, 27, colour, inner_alpha=0.7), None)
 
 
 def _motif(name, colour):
     if name == "rouge":
-        return _rouge(colour)
+        _wash(colour)
+        return
     for mark in MOTIFS[name]:
         if isinstance(mark, str):
             flat(mark, colour)
@@ -81,7 +84,8 @@ def _motif(name, colour):
 
 def _eye(kind, side):
     if kind == "smiling":
-        return dab("M7 1 Q16 -9 26 1", 3, INK)
+        dab("M7 1 Q16 -9 26 1", 3, INK)
+        return
     opening, r, iris = EYES[kind]
     flat(opening, WHITE)
     trace(opening)
@@ -97,7 +101,8 @@ def _nose(look):
     tone = dark(look.face, 0.55)
     dab("M-0.6 -6 L-0.6 12", 3, light(look.face, 0.6), 0.45)
     if look.is_lady:
-        return dab("M-3 13.5 Q0 16.5 3 13.5", 1.2, tone, 0.7)
+        dab("M-3 13.5 Q0 16.5 3 13.5", 1.2, tone, 0.7)
+        return
     dab("M3 1 Q3 8 6 13", 1.3, tone, 0.5)
     dab("M-7 13 C-5 17 -3 14 0 17.5", 1.7, tone)
     dab("M7 13 C5 17 3 14 0 17.5", 1.7, tone)
@@ -105,17 +110,20 @@ def _nose(look):
 
 def mouth(look):
     if look.is_lady:
-        twin("M0 23.4 Q2.5 21 4 23 L7 23.6 Q4 29 0 29", "#d8303f", 0.4)
-        dab("M-8 23 Q0 27.5 8 23", 1, WINE)
+        twin("M0 23.4 Q2.5 22 4 22.8 L8.5 21.6 Q5 29.5 0 29.5", "#e0404c", 0.3)
+        dab("M-6.5 23.4 Q0 27 6.5 23.4", 2, WHITE)
+        dab("M-10 20.6 Q0 27.6 10 20.6", 0.9, WINE)
     elif look.eyes == "smiling" or look.beard == "bristling":
-        symmetric("M0 25 Q7 24 12 24 Q10 36 0 36")
+        symmetric(GRIN)
         with panel(WINE):
             flat("M-12 22 L12 22 L10 28 L-10 28 Z", WHITE)
-        symmetric("M0 25 Q7 24 12 24 Q10 36 0 36")
+        symmetric(GRIN)
         paint(None, RED, 2)
     else:
-        twin("M0 25.4 Q3 23.6 9 26.6 Q4 30.6 0 30.4", "#c8584c", 0.3)
-        dab("M-10 26.2 Q0 28 10 26.2", 1.4, WINE)
+        corner = 28.4 if look.eyes == "fierce" else 25.2
+        dab("M-7 28 Q0 30.4 7 28", 3.6, RED, 0.45)
+        dab(f"M-11 {corner} Q0 27.4 11 {corner}", 1.9, WINE)
+        dab("M-4 34 Q0 33 4 34", 1.2, WINE, 0.3)
 
 
 def _eyepatch():
@@ -152,4 +160,4 @@ def face(look):
 
 
 def neck(look):
-    piece("M-13 24 L13 24 L15 56 L0 64 L-15 56 Z", dark(look.face, 0.12))
+    piece("M-16 24 L16 24 L18 56 L0 64 L-18 56 Z", dark(look.face, 0.12))

@@ -79,11 +79,9 @@ def _head(look):
 
 def _body(look, pose):
     costume = COSTUMES[look.costume]
-    with _leaning(pose):
-        backpiece(look)
-        with _on_head(pose):
-            behind_head(look)
-            back_hair(look)
+    with _leaning(pose), _on_head(pose):
+        behind_head(look)
+        back_hair(look)
     with _widened(look):
         costume.skirt(look, pose)
     with _leaning(pose):
@@ -99,6 +97,8 @@ def _body(look, pose):
 def full_figure(look):
     """With the origin on the ground between the feet."""
     pose = POSES[look.pose]
+    with _leaning(pose):
+        backpiece(look)
     _body(look, pose)
     with _leaning(pose):
         _hands(look, pose)

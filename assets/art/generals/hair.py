@@ -20,7 +20,8 @@ def _lock(spine, width, colour):
 
 def _comb(look, length, flare):
     for i, x in enumerate(spread(-30, 30, 15)):
-        dab(f"M{x} {26 + i % 3 * 5} Q{x * 1.2} {length * 0.55} {x * flare} {length - i % 2 * 12}", 1, _sheen(look.hair))
+        root, tip = 26 + i % 3 * 5, length - i % 2 * 12
+        dab(f"M{x} {root} Q{x * 1.2} {length * 0.55} {x * flare} {tip}", 1, _sheen(look.hair))
 
 
 def _moustache(look, spine="M1 20 C10 18 16 24 19 42", width=6):
@@ -89,7 +90,8 @@ def back_hair(look):
 
 def front_hair(look):
     if look.is_lady:
-        return _lady_curls()
+        _lady_curls()
+        return
     for _ in sides():
         piece("M26 -32 L36 -26 L34 -4 L31 10 Q31 -16 26 -32 Z", look.hair, 0.6)
         if "tufts" in look.extras:

@@ -1,7 +1,7 @@
 """Helmets, crowns and caps, and what hangs from them or waves above them, in the measures of the face."""
 import math
 
-from art.paint import GOLD, INK, JADE, RED, WHITE, at, c, oval, paint, star
+from art.paint import GOLD, INK, JADE, RED, WHITE, at, oval
 
 from .ornaments import bead, beads, beast, blossom, cloud, jewel, pompom, scales, taiji, tassel
 from .pen import (along, bordered, cord, dab, dark, flutter, light, line, panel, piece, sides, solid, spread, symmetric,
@@ -102,15 +102,11 @@ def horned(look):
 
 
 def lion(look):
-    star(0, -30, 58, 15, 0.8)
-    mane = c.copy_path()
-    c.new_path()
-    c.save()
-    trace("M-70 -100 L70 -100 L70 0 L34 0 L34 -30 L-34 -30 L-34 0 L-70 0 Z")
-    c.clip()
-    c.append_path(mane)
-    solid(look.trim)
-    c.restore()
+    for _ in sides():
+        for turn in spread(96, 8, 7):
+            with at(0, -32, degrees=turn):
+                taper("M0 -36 Q-7 -50 5 -62", 21, tail)
+                solid(look.trim, 0.9)
     _cheek_guards(look)
     _dome(look)
     _band(look)
@@ -132,7 +128,7 @@ def coronet(look):
 
 def king(look):
     for _ in sides():
-        trace("M8 -64 C6 -98 34 -98 26 -60 Z")
+        trace("M1 -64 L1 -90 Q10 -100 19 -94 Q25 -80 23 -60 Z")
         bordered(INK, GOLD, 1.2)
     _halo(look)
     _dome(look)

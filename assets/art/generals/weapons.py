@@ -125,11 +125,13 @@ def mace(look):
 
 def bow(look):
     is_drawn = look.pose == "archer"
-    line(f"M24 -78 L{116 if is_drawn else 24} 2 L24 78", dark(PAPER), 1.1)
+    line(f"M24 -78 L{116 if is_drawn else 24} 2 L24 78", UMBER, 0.9)
     for turn in (0, 180):
         with at(0, 0, degrees=turn, flip=bool(turn)):
-            cord("M0 0 C-12 -30 4 -50 20 -64 Q28 -76 18 -86", WINE, 4.6)
-            beads("M-3 -14 Q-4 -42 20 -64", 4, 3, GOLD)
+            limb = "M0 0 C-12 -30 4 -50 20 -64 Q28 -76 18 -86"
+            cord(limb, WINE, 6)
+            line(limb, GOLD, 1.4)
+            bead(18, -86, 4, GOLD)
     if is_drawn:
         cord("M-20 -4 L120 1", BRONZE, 1.6)
         piece("M-33 -4.5 L-17 -10 L-20 -4 L-17 1 Z", STEEL, 0.9)
@@ -159,7 +161,7 @@ def fan(look):
 
 def staff(look):
     _shaft(-104, 112, UMBER)
-    for side in sides():
+    for _ in sides():
         with at(18, -112, degrees=-9):
             piece("M-5 0 L5 0 L6 40 L-5 38 Z", "#f0d860", 0.8)
             line("M-2 6 L2 7 L-2 13 L3 16 L-2 22 L2 25 L0 33", RED, 1.1)
@@ -171,7 +173,8 @@ def staff(look):
 
 
 def ribbon(look):
-    for spine in ("M0 0 C-50 -20 -30 -84 30 -90 C90 -96 120 -70 156 -74", "M0 0 C-60 30 -10 80 -40 120 Q-60 150 -26 176"):
+    for spine in ("M0 0 C-50 -20 -30 -84 30 -90 C90 -96 120 -70 156 -74 C190 -76 196 -30 170 0 Q154 24 178 44",
+                  "M0 0 C-60 30 -10 80 -40 120 Q-60 150 -26 176"):
         taper(spine, 13, flutter)
         solid(look.trim, 0.9)
 
