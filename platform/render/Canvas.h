@@ -1,0 +1,51 @@
+// What nodes draw on. Quads that follow each other on one texture go to the graphics driver in a single call.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "base/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace kestal {
+
+class Texture;
+
+class Canvas {
+public:
+    explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+
+    /// Starts a frame that shows a scene of that size as large as it fits, centred between black bars.
+    void begin(Size scene);
+    void finish();
+
+    /// Draws the `source` pixels of the texture over the rectangle `place`.
+    void drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform, Color tint);
+    void fill(const Rect& place, const Transform& transform, Color color);
+    /// Draws one line from `pen`, the left end of its baseline; its outline instead when `outline` is above 0.
+    void drawText(std::u32string_view line, Vec2 pen, float fontSize, float outline, const Transform& transform,
+                  Color color);
+    void load(Texture& texture);
+
+    /// Confines drawing to an area of the scene, within the confines already set.
+    void pushClip(const Rect& area);
+    void popClip();
+
+    /// From points of the scene to pixels of the window, whose y runs down.
+    const Transform& toPixels() const;
+
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+    /// Of the frame since `begin`.
+    Statistics statistics() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace kestal

@@ -1,0 +1,42 @@
+// Pictures by name, whether loose files or frames of a sheet, and the animations made of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "render/Texture.h"
+
+namespace kestal {
+
+/// A picture: a part of a texture, with the clear border that was trimmed off it.
+struct Frame : Ref {
+    Handle<Texture> texture;
+    Rect source;   ///< in pixels, from the texture's top left
+    Rect trimmed;  ///< in points, within `size`
+    Size size;
+};
+
+struct Animation : Ref {
+    std::vector<Handle<Frame>> frames;
+    float frameDelay = 0;
+};
+
+namespace pictures {
+
+/// Makes the frames of a property list known by their names. A list is read once.
+void addFrames(const std::string& list);
+
+/// The frame of that name, or else the file, at two pixels to a point. Null, with a line in the log, when there is
+/// neither.
+Frame* find(const std::string& name);
+Texture* texture(const std::string& file);
+
+/// Null when nothing was stored under the name.
+Animation* cachedAnimation(const std::string& name);
+void cacheAnimation(const std::string& name, Animation* animation);
+
+/// Forgets all of the above, for when the files have been replaced. What is on show stays as it is.
+void forgetAll();
+
+}  // namespace pictures
+}  // namespace kestal

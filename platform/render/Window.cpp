@@ -1,0 +1,199 @@
+#include "render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <thread>
+
+#include "base/Log.h"
+#include "gui/TextField.h"
+#include "render/Texture.h"
+#include "scene/Director.h"
+
+namespace kestal {
+namespace {
+
+constexpr int mouseFinger = -1;
+/// After a stall the game loses time rather than leap ahead.
+constexpr float longestFrame = 0.1f;
+constexpr int backgroundWakeMilliseconds = 250;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, Size pixels, std::string& error) {
+    // Left to itself the library falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    auto opened = create(title, pixels, error);
+    if (opened) Director::getInstance()->setFrameSize(pixels);
+    return opened;
+}
+
+std::unique_ptr<Window> Window::openOffscreen(Size pixels) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    std::string error;
+    auto opened = create("", pixels, error);
+    if (!opened) log::warning("cannot draw offscreen: {}", error);
+    return opened;
+}
+
+std::unique_ptr<Window> Window::create(const std::string& title, Size pixels, std::string& error) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_Window* window = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.width,
+                                  pixels.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    }
+    if (SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr) {
+        return std::unique_ptr<Window>(new Window(window, renderer));
+    }
+    error = SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
+    return nullptr;
+}
+
+Window::Window(SDL_Window* desktopWindow, SDL_Renderer* windowRenderer)
+    : window(desktopWindow), renderer(windowRenderer), canvas(std::make_unique<Canvas>(renderer)) {
+    SDL_RenderSetVSync(renderer, 1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    canvas.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+
+bool Window::runFrame(Lifecycle& application) {
+    using Clock = std::chrono::steady_clock;
+    auto* director = Director::getInstance();
+    if (!director->isAnimating()) SDL_WaitEventTimeout(nullptr, backgroundWakeMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
+
+    const auto started = Clock::now();
+    director->advance(std::min(longestFrame, std::chrono::duration<float>(started - lastFrame).count()));
+    lastFrame = started;
+    followTextFocus();
+    if (director->isAnimating()) {
+        draw();
+        SDL_RenderPresent(renderer);
+    }
+    // Waking a little early leaves the pace to the display where that keeps it.
+    std::this_thread::sleep_until(started + std::chrono::duration<double>(director->frameInterval() * 0.97));
+    return !closed;
+}
+
+void Window::draw() {
+    canvas->begin(winSize());
+    Director::getInstance()->draw(*canvas);
+    canvas->finish();
+}
+
+Canvas::Statistics Window::drawNow() {
+    draw();
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    return canvas->statistics();
+}
+
+bool Window::saveScreenshot(const std::filesystem::path& png) {
+    draw();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    return shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+           IMG_SavePNG(shot.get(), png.c_str()) == 0;
+}
+
+bool Window::ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {
+    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
+                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()}};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window,  title.c_str(), message.c_str(),
+                                 no.empty() ? 1 : 2,         buttons, nullptr};
+    int chosen = 0;
+    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
+}
+
+Transform Window::toScene() const {
+    int width = 1, pixelWidth = 1;
+    SDL_GetWindowSize(window, &width, nullptr);
+    SDL_GetRendererOutputSize(renderer, &pixelWidth, nullptr);
+    const float density = static_cast<float>(pixelWidth) / width;
+    return canvas->toPixels().inverse() * Transform{{density, 0}, {0, density}, {}};
+}
+
+void Window::handle(const SDL_Event& event, Lifecycle& application) {
+    auto* director = Director::getInstance();
+    const auto at = [&](float x, float y) { return toScene().apply(Vec2{x, y}); };
+    const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xffff); };
+    const auto fingerAt = [&] {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        return at(event.tfinger.x * width, event.tfinger.y * height);
+    };
+    switch (event.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_WINDOWEVENT:
+            if (const bool now = SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+                now != std::exchange(minimised, now)) {
+                minimised ? application.didEnterBackground() : application.willEnterForeground();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            TextField::endEditing();
+            director->touchBegan(mouseFinger, at(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: director->touchMoved(mouseFinger, at(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director->touchEnded(mouseFinger, at(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            director->wheelTurned(at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN: director->touchBegan(finger(), fingerAt()); break;
+        case SDL_FINGERMOTION: director->touchMoved(finger(), fingerAt()); break;
+        case SDL_FINGERUP: director->touchEnded(finger(), fingerAt()); break;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING: handleKey(event); break;
+        default: break;
+    }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.type == SDL_KEYDOWN ? event.key.keysym.sym : SDLK_UNKNOWN;
+    TextField* field = TextField::beingEdited();
+    if (!field) {
+        if (key == SDLK_ESCAPE && !event.key.repeat) Director::getInstance()->backKeyPressed();
+    } else if (event.type == SDL_TEXTINPUT) {
+        field->insert(event.text.text);
+    } else if (event.type == SDL_TEXTEDITING) {
+        field->setComposition(event.edit.text);
+    } else if (key == SDLK_BACKSPACE) {
+        field->eraseLast();
+    } else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        field->insert(pasted.get());
+    } else if (key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        TextField::endEditing();
+    }
+}
+
+void Window::followTextFocus() {
+    const TextField* field = TextField::beingEdited();
+    if (static_cast<bool>(field) == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!field) return SDL_StopTextInput();
+    const Rect area = toScene().inverse().apply(field->boundsInWorld());
+    const SDL_Rect candidatesBeside(area.left(), area.bottom(), area.size.width, area.size.height);
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&candidatesBeside);
+}
+
+}  // namespace kestal

@@ -1,0 +1,85 @@
+#include "scene/Director.h"
+
+#include "base/MainThread.h"
+#include "render/Canvas.h"
+
+namespace kestal {
+
+Director* Director::getInstance() {
+    static auto* instance = new Director;
+    return instance;
+}
+
+void Director::setDesignResolution(Size design, float narrowest) {
+    points = {std::max(narrowest, std::round(design.height * frame.width / frame.height)), design.height};
+}
+
+void Director::replaceScene(Node* scene, float fadeSeconds) {
+    if (!scene) return;
+    if (next) next->keepForFrame();
+    next = scene;
+    fadeDuration = fadeSeconds;
+    fadeElapsed = 0;
+    dispatcher.cancelAll();
+}
+
+void Director::pause() {
+    paused = true;
+    dispatcher.cancelAll();
+}
+
+void Director::stopAnimation() {
+    animating = false;
+    dispatcher.cancelAll();
+}
+
+void Director::advance(float seconds) {
+    mainThread::runPosted();
+    if (animating) {
+        if (!paused) clock.advance(seconds);
+        fadeElapsed = std::min(fadeDuration, fadeElapsed + seconds + timeTolerance);
+        if (next && fadeElapsed >= fadeDuration / 2) show(std::exchange(next, nullptr));
+    }
+    Ref::drainPool();
+}
+
+void Director::show(Handle<Node> scene) {
+    if (running) {
+        running->keepForFrame();
+        running->exit();
+        running->cleanUp();
+    }
+    running = std::move(scene);
+    if (running) running->enter();
+}
+
+void Director::end() {
+    next = nullptr;
+    show(nullptr);
+    Ref::drainPool();
+}
+
+void Director::draw(Canvas& canvas) const {
+    if (running) running->visit(canvas, {});
+    if (fadeElapsed < fadeDuration) {
+        const float darkness = 1 - std::abs(2 * fadeElapsed / fadeDuration - 1);
+        canvas.fill({{}, points}, {}, {0, 0, 0, static_cast<std::uint8_t>(255 * darkness)});
+    }
+}
+
+void Director::touchBegan(int finger, Vec2 location) {
+    if (takesInput()) dispatcher.began(*running, finger, location);
+}
+
+void Director::wheelTurned(Vec2 location, float notches) {
+    if (takesInput()) dispatcher.wheelTurned(*running, location, notches);
+}
+
+void Director::backKeyPressed() {
+    if (!takesInput()) return;
+    for (Node* layer : std::vector(running->children())) {
+        if (layer->backKeyPressed()) return;
+    }
+}
+
+}  // namespace kestal

@@ -1,0 +1,88 @@
+// Runs the scene on show: its clock, its input, its drawing and its replacement. A back end (the window, or a test)
+// feeds it time and input; it keeps no clock of its own.
+#pragma once
+
+#include "scene/Node.h"
+#include "scene/Scheduler.h"
+#include "scene/TouchDispatcher.h"
+
+namespace kestal {
+
+/// What the back end tells the application.
+class Lifecycle {
+public:
+    virtual ~Lifecycle() = default;
+    virtual bool didFinishLaunching() = 0;
+    virtual void didEnterBackground() = 0;
+    virtual void willEnterForeground() = 0;
+};
+
+class Director {
+public:
+    static Director* getInstance();
+
+    /// The window's size in pixels when it opened.
+    Size frameSize() const { return frame; }
+    void setFrameSize(Size pixels) { frame = pixels; }
+    /// Fixes the height in points. The width follows the frame's shape, but is never below `narrowest`.
+    void setDesignResolution(Size design, float narrowest);
+    /// The size of the scene in points. Resizing the window scales the scene and leaves this as it is.
+    Size winSize() const { return points; }
+
+    double frameInterval() const { return interval; }
+    void setFrameInterval(double seconds) { interval = seconds; }
+
+    Node* runningScene() const { return running; }
+    /// Shows `scene` between two frames; with a fade, at its darkest. Of several that wait, the last one wins.
+    void replaceScene(Node* scene, float fadeSeconds = 0);
+    /// From the request for a new scene to the end of its fade. No input lands meanwhile.
+    bool isChangingScene() const { return next || fadeElapsed < fadeDuration; }
+
+    /// While paused the scene is drawn, but stands still and takes no input.
+    void pause();
+    void resume() { paused = false; }
+    bool isPaused() const { return paused; }
+    /// While stopped nothing is drawn either.
+    void stopAnimation();
+    void startAnimation() { animating = true; }
+    bool isAnimating() const { return animating; }
+
+    Scheduler& scheduler() { return clock; }
+    TouchDispatcher& touches() { return dispatcher; }
+
+    // For the back end. Locations are in points.
+
+    /// One frame: what other threads have posted, timers and actions, the change of scene, the pool.
+    void advance(float seconds);
+    void draw(Canvas& canvas) const;
+    void touchBegan(int finger, Vec2 location);
+    void touchMoved(int finger, Vec2 location) { dispatcher.moved(finger, location); }
+    void touchEnded(int finger, Vec2 location) { dispatcher.ended(finger, location); }
+    void wheelTurned(Vec2 location, float notches);
+    void backKeyPressed();
+    /// Lets the scene leave and frees it.
+    void end();
+
+private:
+    Director() = default;
+    bool takesInput() const { return running && animating && !paused && !isChangingScene(); }
+    void show(Handle<Node> scene);
+
+    Scheduler clock;
+    TouchDispatcher dispatcher;
+    Handle<Node> running;
+    Handle<Node> next;
+    float fadeDuration = 0;
+    float fadeElapsed = 0;
+    Size frame{1136, 640};
+    Size points = frame;
+    double interval = 1.0 / 60;
+    bool paused = false;
+    bool animating = true;
+};
+
+inline Size winSize() { return Director::getInstance()->winSize(); }
+
+inline void setTimeScale(float scale) { Director::getInstance()->scheduler().setTimeScale(scale); }
+
+}  // namespace kestal

@@ -1,0 +1,30 @@
+// Gives each running node that has timers or actions its turn, once a frame.
+#pragma once
+
+#include <vector>
+
+namespace kestal {
+
+class Node;
+
+/// Sums of frame times miss a whole delay by rounding; what is this close to due counts as due.
+constexpr float timeTolerance = 1e-4f;
+
+class Scheduler {
+public:
+    /// How fast game time runs; at 0 only the nodes that ignore the time scale go on.
+    float timeScale() const { return scale; }
+    void setTimeScale(float value) { scale = value; }
+
+    void advance(float seconds);
+
+private:
+    friend class Node;
+    void add(Node& node);
+    void remove(Node& node);
+
+    std::vector<Node*> nodes;
+    float scale = 1;
+};
+
+}  // namespace kestal
