@@ -37,7 +37,7 @@ STEPS = {
 
     "art.scenery": ["art/scenery/**/*", "art/paint.py"],
 
-    "maps.battlefields": ["maps/**/*", "art/paint.py"],
+    "maps.battlefields": ["maps/**/*", "art/scenery/**/*", "art/paint.py"],
 
     "sound.recordings": ["sound/**/*"],
 }
