@@ -140,6 +140,7 @@ def mountain_pass():
 
 
 def _dunes(base, height, haze):
+    box(0, base - 1, WIDTH, height, "#f4e0b0")
     for x in np.arange(-100, WIDTH + 200, height * 4.5) + rng.uniform(0, 200):
         top, reach = base - height * rng.uniform(0.6, 1), height * 4.4
         lee = (x + reach * 0.3, top + height * 0.3, x + reach * 0.5, base - 10, x + reach, base)
@@ -157,8 +158,8 @@ def desert():
         mountain(x, 265, 460, height, faded(OCHRE, 0.15), 6, 5)
     _dunes(255, 75, 0.35)
     with hazy(0.2):
-        buildings.wall(940, 1130, 250, 26, "#d2a468")
-        buildings.wall(1010, 1061, 250, 76, "#d2a468")
+        buildings.wall(940, 1130, 266, 40, "#d2a468")
+        buildings.wall(1010, 1061, 266, 92, "#d2a468")
         props.pennant(1035, 168, 0.6)
     for puff in range(14):
         blot(1020 - puff ** 1.6, 160 - puff * 10, 7 + puff * 1.8, 15, UMBER, 0.2)
@@ -217,8 +218,8 @@ def arena():
 def tower():
     air = "#ecdcc8"
     sky(WIDTH, HORIZON * 1.7, "#4f5e8c", air)
-    moon(1620, 92, 52)
-    land.skyline(0, WIDTH, HORIZON, 170, "#4b5c90", air)
+    moon(1620, 72, 44)
+    land.skyline(0, WIDTH, HORIZON, 155, "#4b5c90", air)
     for x, height in ((140, 250), (620, 190), (900, 140), (1900, 180), (2400, 255)):
         mountain(x, HORIZON + 10, height * 1.4, height, faded(AZURITE, 0.25, air), 6, 2.6)
     for x in (380, 2150):

@@ -3,7 +3,7 @@ from art.paint import GOLD, INDIGO, INK, JADE, PAPER, RED, WINE, at, c, clipped,
 from art.paint import shape, text
 from art.scenery import buildings, land, plants, props
 from art.scenery.buildings import GILT, GLAZE, LAMPLIGHT, THATCH
-from art.scenery.land import AZURITE, MALACHITE, OCHRE, SLATE, faded, mountain
+from art.scenery.land import AZURITE, MALACHITE, OCHRE, faded, mountain
 from art.scenery.sky import cloud, crane, geese, moon, sky, sun
 from art.scenery.wash import blot, box, hazy, mist, rng
 

@@ -33,12 +33,18 @@ RANGES = (
     ((850, 620), (970, 540), 58, MALACHITE), ((180, 790), (600, 780), 96, AZURITE),
 )
 FORESTS = ((720, 170), (860, 150), (350, 260), (170, 450), (500, 340), (780, 320), (960, 270), (460, 560),
-           (660, 600), (760, 620), (880, 510), (210, 610), (990, 380), (810, 410))
+           (660, 600), (760, 620), (880, 510), (985, 385), (810, 410))
 
 
 def _meandering(course, amount):
     line = spline(*course, steps=16)
     return line + amount * np.column_stack([wobble(len(line), len(course) * 2) for _ in "xy"])
+
+
+def _lake(x, y, rx, ry):
+    turn = np.linspace(0, 2 * np.pi, 60)
+    reach = 1 + 0.35 * wobble(len(turn), 8) * np.sin(turn / 2)
+    return np.column_stack([x + rx * reach * np.cos(turn), y + ry * reach * np.sin(turn)])
 
 
 def _provinces():
@@ -53,23 +59,21 @@ def _provinces():
 
 
 def _rivers():
-    courses = [(_meandering(course, 5), mouth) for course, mouth in RIVERS]
+    courses = [(_meandering(course, 8), mouth) for course, mouth in RIVERS]
+    lakes = [_lake(*lake) for lake in LAKES]
     for rim, colour in ((2.2, BANK), (0, WATER)):
         for line, mouth in courses:
             ribbon(line, np.linspace(1, mouth ** 2, len(line)) ** 0.5 + rim)
             paint(colour, None)
-        for x, y, rx, ry in LAKES:
-            for aside in (-0.4, 0.4):
-                oval(x + aside * rx, y + aside * ry * 0.6, rx * 0.7 + rim / 2, ry * 0.7 + rim / 2)
-                paint(colour, None)
+        for outline in lakes:
+            shape(*outline)
+            paint(colour, colour, rim)
     for line, mouth in courses[:2]:
         for start in range(40, len(line) - 10, 9):
             brush(line[start:start + 7] + (0, rng.uniform(-0.2, 0.2) * mouth), 1.1, WHITE, 0.7)
 
 
-def _sea():
-    coast = _meandering(COAST, 8)
-    brush(coast, 26, "#dcc088", 0.6)
+def _sea(coast):
     shape(*coast, (WIDTH + 20, HEIGHT + 20))
     with clipped():
         box(0, 0, WIDTH, HEIGHT, DEEP)
@@ -81,7 +85,6 @@ def _sea():
         for reach in range(110, 0, -10):
             stroke(*coast)
             paint(None, WATER, reach, 0.22)
-    brush(coast, 2.4, BANK)
     for x, y, size in ((1085, 640, 60), (1050, 655, 36), (905, 745, 40)):
         blot(x, y - 2, size * 1.3, size * 0.3, WATER)
         land.mountain(x, y + 6, size * 1.8, size, MALACHITE, 3)
@@ -101,12 +104,16 @@ def _ranges():
 
 def chart():
     _provinces()
+    coast = _meandering(COAST, 8)
+    for reach in (40, 26, 14):
+        brush(coast, reach, "#dcc088", 0.25)
+    brush(coast, 5, BANK)
     _rivers()
-    _sea()
+    _sea(coast)
     _ranges()
     for index, (x, y) in enumerate(FORESTS):
         colour = "#d69a78" if index % 5 == 3 and y > HEIGHT / 2 else "#7ba07c"
-        plants.grove(x, y, 76, 11, 17, plants.tree if y > HEIGHT / 2 else plants.fir, colour)
+        plants.grove(x, y, 86, 18, 17, plants.tree if y > HEIGHT / 2 else plants.fir, colour)
     for x, y, scale, flip in ((70, 250, 0.75, False), (110, 700, 1.1, False), (1040, 84, 0.9, True),
                               (520, 74, 0.7, False), (640, 730, 0.85, True), (40, 560, 0.6, True)):
         cloud(x, y, scale, flip)

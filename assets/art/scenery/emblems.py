@@ -25,7 +25,7 @@ def _dry_sweep():
 def _lettering():
     """The title's outline, each character with a size and a tilt of its own."""
     c.select_font_face("LXGW WenKai", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    for glyph, x, y, size in (("皮", 70, 80, 118), ("影", 170, 90, 104), ("三", 268, 82, 98), ("国", 362, 84, 116)):
+    for glyph, x, y, size in (("皮", 70, 80, 118), ("影", 176, 88, 106), ("三", 273, 82, 94), ("国", 367, 84, 116)):
         with at(x, y, degrees=-4):
             c.set_font_size(size)
             c.move_to(-size / 2, size * 0.36)
@@ -49,7 +49,7 @@ def logo():
     cloud(340, 152, 0.5)
     letters, gilding = _lettering(), fade(36, 136, "#fffbe6", "#e5a232")
     gilding.add_color_stop_rgba(0.5, *rgba("#f8dc8a"))
-    for drop, weight, colour in ((4, 14, fade(0, 1, INK, INK)), (0, 13, fade(30, 140, WINE, INK)), (0, 4.4, gilding)):
+    for drop, weight, colour in ((4, 11, fade(0, 1, INK, INK)), (0, 10, fade(30, 140, WINE, INK)), (0, 0.9, gilding)):
         with at(0, drop):
             c.append_path(letters)
         c.set_source(colour)
