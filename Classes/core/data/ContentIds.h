@@ -51,9 +51,9 @@ constexpr int starUp = 610013;
 
 /// t_item_common ids.
 namespace itemId {
-constexpr int smallExpBook = 308;
+constexpr int largeExpBook = 308;
 constexpr int mediumExpBook = 129;
-constexpr int largeExpBook = 217;
+constexpr int smallExpBook = 217;
 constexpr int firstTavernToken = 149;      ///< plus the kind of draw, 0 to 2
 constexpr int firstTavernGiftToken = 180;  ///< likewise
 }  // namespace itemId
