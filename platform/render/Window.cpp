@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "gui/TextField.h"
+#include "render/MessageBox.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
 
@@ -87,9 +88,10 @@ bool Window::runFrame(Lifecycle& application) {
     return !closed;
 }
 
-void Window::draw() {
+void Window::draw(const MessageBox* box) {
     canvas->begin(winSize());
     Director::getInstance()->draw(*canvas);
+    if (box) box->draw(*canvas);
     canvas->finish();
 }
 
@@ -111,12 +113,41 @@ bool Window::saveScreenshot(const std::filesystem::path& png) {
 }
 
 bool Window::ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {
-    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
-                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window,  title.c_str(), message.c_str(),
-                                 no.empty() ? 1 : 2,         buttons, nullptr};
-    int chosen = 0;
-    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
+    Director::getInstance()->touches().cancelAll();
+    MessageBox box(winSize(), title, message, yes, no);
+    std::optional<bool> answer;
+    while (!answer && !closed) {
+        draw(&box);
+        SDL_RenderPresent(renderer);
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) break;
+        do {
+            answer = offer(event, box);
+        } while (!answer && SDL_PollEvent(&event));
+    }
+    return answer.value_or(false);
+}
+
+std::optional<bool> Window::offer(const SDL_Event& event, MessageBox& box) {
+    const auto at = [&](float x, float y) { return toScene().apply(Vec2{x, y}); };
+    const SDL_Keycode key = event.type == SDL_KEYDOWN && !event.key.repeat ? event.key.keysym.sym : SDLK_UNKNOWN;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return true;
+    if (key == SDLK_ESCAPE) return false;
+    switch (event.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_MOUSEBUTTONDOWN: box.press(at(event.button.x, event.button.y)); break;
+        case SDL_MOUSEBUTTONUP: return box.release(at(event.button.x, event.button.y));
+        case SDL_FINGERDOWN: box.press(fingerLocation(event)); break;
+        case SDL_FINGERUP: return box.release(fingerLocation(event));
+        default: break;
+    }
+    return std::nullopt;
+}
+
+Vec2 Window::fingerLocation(const SDL_Event& event) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return toScene().apply(Vec2{event.tfinger.x * width, event.tfinger.y * height});
 }
 
 Transform Window::toScene() const {
@@ -131,11 +162,6 @@ void Window::handle(const SDL_Event& event, Lifecycle& application) {
     auto* director = Director::getInstance();
     const auto at = [&](float x, float y) { return toScene().apply(Vec2{x, y}); };
     const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xffff); };
-    const auto fingerAt = [&] {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window, &width, &height);
-        return at(event.tfinger.x * width, event.tfinger.y * height);
-    };
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_WINDOWEVENT:
@@ -157,9 +183,9 @@ void Window::handle(const SDL_Event& event, Lifecycle& application) {
         case SDL_MOUSEWHEEL:
             director->wheelTurned(at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
             break;
-        case SDL_FINGERDOWN: director->touchBegan(finger(), fingerAt()); break;
-        case SDL_FINGERMOTION: director->touchMoved(finger(), fingerAt()); break;
-        case SDL_FINGERUP: director->touchEnded(finger(), fingerAt()); break;
+        case SDL_FINGERDOWN: director->touchBegan(finger(), fingerLocation(event)); break;
+        case SDL_FINGERMOTION: director->touchMoved(finger(), fingerLocation(event)); break;
+        case SDL_FINGERUP: director->touchEnded(finger(), fingerLocation(event)); break;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING: handleKey(event); break;

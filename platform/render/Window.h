@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "render/Canvas.h"
@@ -14,6 +15,7 @@ union SDL_Event;
 namespace kestal {
 
 class Lifecycle;
+class MessageBox;
 
 class Window {
 public:
@@ -37,12 +39,15 @@ public:
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
     static std::unique_ptr<Window> create(const std::string& title, Size pixels, std::string& error);
-    void draw();
+    void draw(const MessageBox* box = nullptr);
+    /// The answer that the event gives, if any.
+    std::optional<bool> offer(const SDL_Event& event, MessageBox& box);
     void handle(const SDL_Event& event, Lifecycle& application);
     void handleKey(const SDL_Event& event);
     void followTextFocus();
     /// From the coordinates of the desktop's window to points of the scene.
     Transform toScene() const;
+    Vec2 fingerLocation(const SDL_Event& event) const;
 
     SDL_Window* window;
     SDL_Renderer* renderer;
