@@ -33,7 +33,8 @@ STEPS = {
 
     "art.effects": ["art/effects/**/*", *SHEET_SOURCES],
 
-    "art.icons": ["art/icons/**/*", "art/paint.py"],
+    "art.icons": ["art/icons/**/*", "art/paint.py", "art/generals/**/*", "data/*.py", "data/roster.csv",
+                  "data/items.csv", "data/*skills.csv", "data/t_activity.csv"],
 
     "art.scenery": ["art/scenery/**/*", "art/paint.py"],
 

@@ -1,6 +1,7 @@
 """The game's icons: small inked illustrations for its screens, items and skills."""
-from art.icons import interface
+from art.icons import interface, items, skills
 
 
 def build(out):
-    interface.build(out)
+    for module in (interface, items, skills):
+        module.build(out)

@@ -1,6 +1,6 @@
 """Motifs of war: weapons, which stand upright, armour, horses and banners."""
-from art.icons.brush import (EMERALD, GILT, IRON, LACQUER, LIGHT, WOOD, around, bead, both_sides, cord, dark, flat,
-                             ink, inside, mirrored, pale, put, solid)
+from art.icons.brush import (EMERALD, GILT, IRON, LACQUER, LIGHT, PLUM, WOOD, around, bead, both_sides, cord, dark,
+                             flat, ink, inside, mirrored, pale, put, solid)
 from art.icons.treasure import tassel
 from art.paint import INDIGO, INK, PAPER, STEEL, WHITE, WINE, at, text
 
@@ -123,7 +123,7 @@ def cleaver():
 
 
 def slanted(weapon, *details):
-    put(weapon, 0, 0, 1, *details, degrees=42)
+    put(weapon, 0, 0, 1.1, *details, degrees=44)
 
 
 def crossed(weapon, *details):
@@ -178,16 +178,25 @@ def armour(colour=IRON, trim=GILT):
     bead(0, 15, 6, trim)
 
 
-def boot(colour=INDIGO, trim=GILT):
-    solid("M-22 -36 L12 -36 Q6 -6 12 8 Q26 20 38 10 Q44 26 32 32 L-22 32 Q-26 14 -20 2 Z", colour)
-    solid("M-23 30 L34 30 Q34 39 26 40 L-23 40 Z", PAPER)
-    solid("M-25 -41 Q-6 -36 15 -43 L13 -27 Q-6 -22 -23 -27 Z", trim)
-    ink("M-16 22 C-18 6 2 6 0 17 Q-3 22 -7 17 M10 9 Q8 22 16 28 M-5 -20 L-5 0", trim, 2.2)
+def plumed_crown():
+    for _ in both_sides():
+        cord("M6 -6 C8 -52 44 -56 46 -14", "#d9a05a", 4)
+        ink("M8 -25 L13 -23 M15 -38 L19 -34 M29 -44 L29 -39 M41 -33 L37 -31", INK, 2)
+    cord("M-42 14 L42 14", EMERALD, 4)
+    solid(mirrored("M0 -16 C20 -16 27 0 22 28"), PLUM)
+    cord("M0 -16 L0 26 M-12 -13 Q-18 4 -12 26 M12 -13 Q18 4 12 26", GILT, 2.5)
+    solid(mirrored("M0 10 Q8 26 30 22 L27 36 Q12 41 0 41"), GILT)
+    bead(0, 29, 6, EMERALD)
+    bead(0, -19, 9, LACQUER)
+    for _ in both_sides():
+        put(tassel, 39, 17, 0.95)
 
 
-def boots(colour=INDIGO, trim=GILT):
-    put(boot, 9, -5, 0.88, dark(colour, 0.2), trim)
-    put(boot, -11, 5, 0.92, colour, trim)
+def saddle():
+    solid("M-34 -8 L34 -8 L38 26 Q0 40 -38 26 Z", LACQUER)
+    ink("M-31 21 Q0 33 31 21", GILT, 2.4)
+    solid("M-40 -32 Q-28 -36 -22 -20 Q0 -8 20 -22 Q28 -42 40 -36 L36 -4 Q0 14 -36 -4 Z", WOOD)
+    cord("M-39 -31 L-34 -5 M39 -35 L34 -5 M0 4 L0 24 M0 24 C-18 30 -10 44 -10 42 L10 42 C10 44 18 30 0 24", GILT, 3.5)
 
 
 def horse(coat="#b5502e", mane="#35201c"):

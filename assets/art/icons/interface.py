@@ -4,6 +4,7 @@ from art.icons.brush import (AZURE, COPPER, EMERALD, FLAME, GILT, LIGHT, PLUM, a
                              rays, sparkle)
 from art.icons.mounts import bare, disc, draw, on_plaque, stage
 from art.paint import BRONZE, INDIGO, INK, JADE, PAPER, RED, STEEL, VIOLET, text
+from data.sources import read
 
 TROOP_BADGES = [("刀", RED), ("盾", INDIGO), ("戟", "#c2692a"), ("骑", "#a3306a"), ("弓", JADE), ("卫", "#b08a22"),
                 ("弩", "#24889a"), ("策", VIOLET), ("菜", "#6f8f35"), ("楼", "#96592f"), ("石", "#6d7885"),
@@ -37,6 +38,8 @@ HEAPS = [(put, treasure.heap, 0, 6, 0.75, 1), (treasure.heap, 1, 2), (put, treas
          (put, treasure.heap, 0, 0, 1.2, 1, 2, 3, 4), treasure.treasure_bowl,
          (put, treasure.open_chest, 0, 0, 1.15, True)]
 DRAWS = [(wares.wine_jar, EMERALD), (wares.bronze_vessel, PLUM), (treasure.goblet, FLAME)]
+# An activity that opens one of the hub's panels shows that panel's picture.
+ACTIVITIES = MENU | {"store": treasure.treasure_bowl, "notice": (wares.book, INDIGO, "须知")}
 SLOTS = [(arms.slanted, arms.sword), arms.helmet, arms.armour, arms.horse, treasure.pendant]
 
 
@@ -75,6 +78,12 @@ def _numbered(out):
             draw(subject, 0.88)
 
 
+def _activities(out):
+    for activity in read("t_activity"):
+        name = activity["f_icon"]
+        on_plaque(out, name, ACTIVITIES[name.removeprefix("activity_").replace("_", "")], quality=5)
+
+
 def build(out):
     for name, subject in MARKS.items():
         bare(out, f"ui/{name}", subject, 32)
@@ -91,3 +100,4 @@ def build(out):
         draw(wares.pointing_hand, 1)
     _spinner(out)
     _numbered(out)
+    _activities(out)

@@ -127,14 +127,6 @@ def pendant(colour=EMERALD):
         cord("M0 -28 L0 -9", LACQUER, 2.5)
 
 
-def gem(colour=AZURE):
-    solid(mirrored("M0 -30 L24 -30 L42 -8 L0 40"), colour, 2.2)
-    flat("M-24 -30 L-15 -8 L-42 -8 Z M0 -30 L15 -8 L-15 -8 Z", LIGHT, 0.5)
-    flat("M15 -8 L42 -8 L0 40 Z", dark(colour), 0.5)
-    ink("M-42 -8 L42 -8 M-24 -30 L-15 -8 L0 -30 L15 -8 L24 -30 M-15 -8 L0 40 L15 -8", dark(colour, 0.6), 1.3)
-    sparkle(-18, -16, 11)
-
-
 def ore(colour=AZURE):
     for x, y, scale, degrees in ((-14, 26, 0.7, -32), (15, 26, 0.78, 28), (0, 26, 1, -3)):
         with at(x, y, scale, degrees):

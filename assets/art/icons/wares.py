@@ -93,22 +93,22 @@ def honour_roll():
         put(tassel, 40, -33, 0.9)
 
 
-def token(colour=LACQUER, word="令"):
+def token(metal, colour, word):
     put(tassel, 29, -12, 1.1, degrees=-8)
     with at(-4, 0, degrees=-10):
         cord("M0 -38 Q32 -48 34 -8", LACQUER, 2)
-        solid(mirrored("M0 -46 Q10 -44 13 -36 Q27 -36 27 -22 L24 32 L0 46"), GILT)
+        solid(mirrored("M0 -46 Q10 -44 13 -36 Q27 -36 27 -22 L24 32 L0 46"), metal)
         solid(mirrored("M0 -28 L19 -22 L17 27 L0 37"), colour, 1.3)
         flat("O0 -37 3 3", INK)
         text(word, 0, 2, 31, pale(GILT), INK)
 
 
-def wine_jar():
+def wine_jar(glaze=CLAY):
     body = mirrored("M0 -26 L15 -26 L16 -20 C50 -12 40 28 21 44")
-    solid(body, CLAY)
+    solid(body, glaze)
     with inside(body):
-        solid("M-44 -30 L44 -30 L44 -2 Q34 8 28 -2 Q20 10 12 0 L-14 0 Q-22 12 -27 0 Q-34 6 -44 -2 Z", "#57301f", 0)
-        ink("M-32 33 Q0 42 32 33", dark(CLAY), 1.2)
+        solid("M-44 -30 L44 -30 L44 -2 Q34 8 28 -2 Q20 10 12 0 L-14 0 Q-22 12 -27 0 Q-34 6 -44 -2 Z", dark(glaze), 0)
+        ink("M-32 33 Q0 42 32 33", dark(glaze), 1.2)
     ink(body, INK, 1.8)
     ink("M-31 -2 Q-28 -11 -20 -14", LIGHT, 2.5, 0.7)
     solid(mirrored("M0 -44 Q18 -44 18 -34 L15 -28 L26 -17 L12 -19 L7 -13 L0 -19"), LACQUER)
@@ -135,24 +135,6 @@ def bronze_vessel():
         ink("M6 -12 L32 -12 L32 2 L21 2 L21 -6 L27 -6 L27 -2 M4 15 L14 15 L14 10 M19 9 L29 9 Q27 16 20 18", GILT, 1.7)
         bead(11, -2, 4.5, GILT)
     solid(mirrored("M0 -14 L3 -12 L2 6 L6 10 L0 13"), GILT, 1.1)
-
-
-def gourd(colour="#e39a3a"):
-    with at(0, 0, degrees=14):
-        solid("R-5 -47 10 12", WOOD)
-        solid(mirrored("M0 -38 L7 -38 C24 -30 21 -14 12 -8 C42 4 36 44 0 44"), colour)
-        ink("M-21 12 Q-18 3 -11 0", LIGHT, 3, 0.8)
-        cord("M-12 -9 Q0 -4 12 -9 Q28 -14 31 -2", LACQUER, 3)
-        put(tassel, 32, 0, 0.85, degrees=-14)
-        solid("O0 20 13 13", PAPER, 1.2)
-        text("丹", 0, 20, 18, RED)
-
-
-def pill(colour=LACQUER):
-    solid(mirrored("M0 20 L42 18 Q36 35 16 37 L18 43"), WHITE)
-    solid("O0 18 42 9", pale(INDIGO, 0.6))
-    bead(0, -7, 28, colour)
-    ink("M-16 4 C-6 18 20 10 16 -6 C12 -18 -4 -12 0 -3 Q4 1 7 -3", pale(GILT, 0.3), 2.4)
 
 
 def bun():
@@ -229,3 +211,47 @@ def cloud(colour=WHITE):
     solid("M-30 20 C-52 18 -48 -10 -28 -7 C-30 -32 6 -36 11 -14 C30 -22 42 -2 31 9 Q40 14 48 8 Q42 26 14 20 "
           "Q-8 28 -30 20 Z", colour)
     ink("M-28 -7 C-14 -6 -16 11 -27 8 M11 -14 C14 2 -6 4 -6 -8 M31 9 Q20 16 14 8", dark(colour, 0.45), 2)
+
+
+def torn_page():
+    with at(0, 0, degrees=8):
+        solid("M-31 -41 L31 -41 L31 10 L22 15 L24 25 L11 26 L6 38 L-6 33 L-16 42 L-31 36 L-27 18 L-33 6 L-28 -10 Z",
+              PAPER)
+        ink("M-22 -34 L25 -34 L25 6 M1 -34 L1 26 M-22 -34 L-22 28", RED, 1.2)
+        for x, y, word in ((13, -21, "兵"), (13, 0, "者"), (-11, -21, "诡"), (-11, 0, "道"), (-11, 21, "也")):
+            text(word, x, y, 20)
+
+
+def charm():
+    cord("M0 -32 C-18 -52 18 -52 0 -32", GILT, 2.5)
+    put(tassel, 0, 30, 0.75, GILT)
+    solid(mirrored("M0 -37 L14 -34 L24 -20 L24 28"), LACQUER)
+    solid("R-14 -21 28 44", pale(GILT, 0.3), 1.2)
+    text("平", 0, -9, 21, WINE)
+    text("安", 0, 11, 21, WINE)
+
+
+def star_lamp():
+    dipper = ((-42, 6), (-38, -18), (-27, -35), (20, -40), (40, -34), (42, -12), (26, -16))
+    for x, y in dipper:
+        with at(x, y):
+            solid(burst(8, 3.5, 4), LIGHT, 0)
+    solid(mirrored("M0 8 L5 8 Q2 30 24 36 L26 45"), GILT)
+    solid(mirrored("M0 -42 C6 -28 22 -14 8 -2 L0 0"), "#ffb03a")
+    flat(mirrored("M0 -24 Q11 -8 0 -3"), LIGHT)
+    for degrees in (-68, 68, -34, 34, 0):
+        with at(0, 18, degrees=degrees):
+            solid(mirrored(f"M0 {-24 - abs(degrees) / 5} Q18 -12 0 0"), GILT, 1.4)
+    bead(0, 21, 6, EMERALD)
+
+
+def roast_chicken():
+    roast = "#d4822f"
+    solid("O0 24 46 17", WHITE)
+    ink("O0 24 39 12", INDIGO)
+    solid("M-36 16 C-40 -26 14 -32 28 4 Q34 28 -4 30 Q-32 30 -36 16 Z", roast)
+    for x, y in ((6, -8), (12, 10)):
+        with at(x, y, degrees=52):
+            solid("M-3 -14 L-3 -28 C-12 -36 -2 -40 0 -35 C2 -40 12 -36 3 -28 L3 -14 Z", WHITE, 1.4)
+            solid(mirrored("M0 -18 L4 -18 C20 2 14 18 0 18"), roast)
+    ink("M-28 4 Q-25 -9 -12 -13", LIGHT, 3, 0.7)
