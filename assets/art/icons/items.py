@@ -88,7 +88,7 @@ def _subject(picture):
         return MOTIFS[name]
     if motif in FRAGMENTS:
         return FRAGMENTS[motif], variety
-    if motif in MOTIFS and variety in MATERIALS:
+    if callable(MOTIFS.get(motif)) and variety in MATERIALS:
         return MOTIFS[motif], MATERIALS[variety]
     raise LookupError(f"no motif draws the item picture {picture}")
 
