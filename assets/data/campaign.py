@@ -35,6 +35,7 @@ class Army(NamedTuple):
     strength: float
     leaders: list
     banner: str
+    first_troop_size: int = 10
 
 
 def roster_entry(name):
@@ -69,7 +70,7 @@ def deploy(army, number, monsters):
         placed[slot] = number * 100 + slot
         monsters.append({"f_id": placed[slot], "f_name": name, "f_petid": entry["id"], "f_pet_level": army.level,
                          "f_quality": entry["star"], "f_skill_level": skill_level(army.level),
-                         "f_soldier": 10 + max(0, army.level - 10) // 7,
+                         "f_soldier": army.first_troop_size + max(0, army.level - 10) // 7,
                          "f_soldier_level": max(1, int(army.strength * (army.level - 1)))})
     return numbered("f_monster{}", (placed.get(slot, 0) for slot in range(1, SLOTS + 1)), SLOTS)
 
@@ -113,15 +114,19 @@ def leaders_at(names, index):
     return names[::-1] if index == STAGES_EACH - 1 else [names[index * (len(names) - 1) // (STAGES_EACH - 1)]]
 
 
+def common_army(chapter, index):
+    """The first chapter yields to the starting army as it is; later ones expect its troops to be trained."""
+    level, leaders = main_level(chapter, index), leaders_at(split(chapter["leaders"]), index)
+    if chapter["f_id"] == 1:
+        return Army(level, army_size(1), 0, leaders, chapter["army"], first_troop_size=8 + index // 4)
+    size = army_size(level) - (0 if index == STAGES_EACH - 1 else 1)
+    return Army(level, size, 1.0 if level < 15 else 1.5, leaders, chapter["army"])
+
+
 def common_stages(chapter, monsters):
     for index, name in enumerate(split(chapter["stages"])):
-        level, is_last = main_level(chapter, index), index == STAGES_EACH - 1
-        # The first chapter yields to the starting army as it is; later ones expect its troops to be trained.
-        is_first = chapter["f_id"] == 1
-        size = (2 if index < 3 else 3) if is_first else army_size(level) - (0 if is_last else 1)
-        strength = 0 if is_first else 1.0 if level < 15 else 1.5
-        army = Army(level, size, strength, leaders_at(split(chapter["leaders"]), index), chapter["army"])
-        drops = [(COMMON_DROPS[index], ALWAYS), (equipment_drop(level, chapter["f_id"] + index), 2500)]
+        army = common_army(chapter, index)
+        drops = [(COMMON_DROPS[index], ALWAYS), (equipment_drop(army.level, chapter["f_id"] + index), 2500)]
         yield stage_row(chapter, index, name, COMMON, army, drops, monsters)
 
 

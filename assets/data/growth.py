@@ -52,11 +52,15 @@ def skill_points(purchases):
     return first + 5 * purchases
 
 
+def skill_point_row(purchase):
+    return {"f_id": purchase, "f_role_level": 2 * purchase - 1, "f_max": skill_points(purchase),
+            "f_consume_coin": 500 * purchase * (purchase + 1)}
+
+
 def tables():
     return {
         "t_role_level": [role_level_row(level) for level in LEVELS],
-        "t_role_mp": [{"f_id": n, "f_role_level": 2 * n - 1, "f_max": skill_points(n), "f_consume_coin": 500 * n * (n + 1)}
-                      for n in SKILL_POINT_PURCHASES],
+        "t_role_mp": [skill_point_row(purchase) for purchase in SKILL_POINT_PURCHASES],
         "t_pet_uplevel": [{"f_level": level, "f_need_exp": general_exp(level)} for level in LEVELS],
         "t_pet_fire": [dismissal_row(level) for level in LEVELS],
         # One row past the cap, whose price the troop's panel still shows.

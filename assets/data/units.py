@@ -8,7 +8,7 @@ BONDS_EACH = 3
 ATTRIBUTES = {"攻击": 2, "防御": 3, "生命": 4}
 FIELDED_TOGETHER, WEARING = 1, 2
 
-# The share of its first level's attributes that a unit gains with each level. A troop has two levels to a general's one.
+# The share of its first attributes that a unit gains with each level. A troop has two levels to a general's one.
 SOLDIER_GROWTH, GENERAL_GROWTH = 0.1, 0.2
 
 

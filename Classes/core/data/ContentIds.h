@@ -30,7 +30,7 @@ constexpr int thunder = 31;
 constexpr int catapult = 32;
 constexpr int decoy = 33;
 constexpr int boulder = 34;  ///< the catapult's own skill, as strong as the role's level of `catapult`
-constexpr std::array roleSkills{militia, arrowTower, thunder, catapult, decoy};
+inline constexpr std::array roleSkills{militia, arrowTower, thunder, catapult, decoy};
 }  // namespace skillId
 
 /// t_skilleffect ids.
