@@ -267,6 +267,25 @@ TEST_F(Content, NoUnitCanStallABattle) {
     EXPECT_THAT(valuesIn("t_skill", "f_name", withImmobileSoldiers), IsEmpty());
 }
 
+TEST_F(Content, EveryPictureAndMapIsAFile) {
+    const struct {
+        const char *table, *columns, *file;
+    } references[] = {
+        {"t_item_common", "f_ico", "{}.png"},     {"t_pet", "f_res_*", "{}.png"},
+        {"t_pet", "f_icon_id", "{}.png"},         {"t_soldier", "f_res_model", "{}.png"},
+        {"t_skill", "f_icon", "{}.png"},          {"t_activity", "f_icon", "{}.png"},
+        {"t_month_card", "f_icon", "{}"},         {"t_stage", "f_theme_image", "map/{}.tmx"},
+        {"t_tower", "f_backgroud", "map/{}.tmx"},
+    };
+    for (const auto& [table, columns, file] : references) {
+        for (const auto& value : valuesIn(table, columns)) {
+            const std::string name = fmt::format(fmt::runtime(file), value);
+            EXPECT_FALSE(files::find(name).empty()) << name << " of " << table;
+        }
+    }
+    EXPECT_NE(files::find("map/" + constantText(constant::arenaMap) + ".tmx"), "");
+}
+
 TEST_F(Content, EveryFrameIsOnTheSheetThatItIsDrawnFrom) {
     const auto units = framesOf("soldier"), battle = framesOf("skills"), screens = framesOf("uiEffect");
     for (const Row& row : DBUtil::getDataInfo("SELECT * FROM t_model_info")) {
