@@ -19,7 +19,7 @@ Scheduler& scheduler() { return Director::getInstance()->scheduler(); }
 struct Node::Timer : Ref {
     TimerKey key{};
     float interval = 0;
-    float remaining = 0;
+    double remaining = 0;  ///< a float that counts a day down would round each frame's time
     float elapsed = 0;
     bool repeats = false;
     std::function<void(float)> task;
@@ -213,7 +213,7 @@ void Node::advance(float seconds) {
         timer->elapsed += seconds;
         timer->remaining -= seconds;
         if (timer->remaining > timeTolerance) continue;
-        timer->remaining = std::max(0.f, timer->remaining + timer->interval);
+        timer->remaining = std::max(0.0, timer->remaining + timer->interval);
         if (!timer->repeats) timers[i] = nullptr;
         timer->task(std::exchange(timer->elapsed, 0));
     }

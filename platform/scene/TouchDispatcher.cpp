@@ -113,6 +113,13 @@ void TouchDispatcher::cancelWhere(const std::function<bool(Node&)>& test) {
     for (const auto& [node, touch] : cancelled) node->touchCancelled(touch);
 }
 
+bool TouchDispatcher::isClaimedWithin(const Node& ancestor) const {
+    return std::ranges::any_of(fingers, [&](const auto& entry) {
+        return std::ranges::any_of(entry.second.claimants,
+                                   [&](const Node* node) { return node && node->isWithin(&ancestor); });
+    });
+}
+
 void TouchDispatcher::cancelAll() {
     cancelWhere([](Node&) { return true; });
     fingers.clear();

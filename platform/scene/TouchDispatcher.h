@@ -19,6 +19,9 @@ public:
     /// Cancels the touches of everything inside `ancestor`, which keeps its own.
     void cancelClaimsWithin(Node& ancestor);
 
+    /// Whether the node, or something inside it, has claimed a finger that is down.
+    bool isClaimedWithin(const Node& ancestor) const;
+
     /// The nodes that are offered a touch at that point, in the order they are asked.
     static std::vector<Handle<Node>> candidates(Node& scene, Vec2 location);
 

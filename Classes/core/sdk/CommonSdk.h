@@ -9,18 +9,9 @@
 namespace kestal {
 
 class HttpRequestCallBack;
+struct Answer;
 
-/// The screen with the log-in button. It hears of a log-in only while it is the current screen.
-class LoginScreen {
-public:
-    /// The server list is to follow after `delay` seconds.
-    virtual void loginComplete(float delay) = 0;
-
-protected:
-    ~LoginScreen() = default;
-};
-
-class CommonSdk : public Ref {
+class CommonSdk {
 public:
     static CommonSdk* getInstance();
 
@@ -32,7 +23,7 @@ public:
                          const std::string& isUpdateApk, const std::string& isSdkClose,
                          const std::string& platformType);
 
-    /// Ends in `LoginScreen::loginComplete`: after the platform's view, or at once in device-login mode.
+    /// Ends in `UpdateScene::loginComplete`: after the platform's view, or at once in device-login mode.
     void loginPlatform();
     void showLoginView() { sdk->showLoginView(); }
     void loginCallBack(const std::string& appId, const std::string& userId, const std::string& sessionId);
@@ -70,7 +61,7 @@ public:
 private:
     CommonSdk();
     void requestOrderId();
-    void requestHandler(int httpStatus, bool ok, int msgCode, const std::string& payload);
+    void requestHandler(const Answer& answer);
     void pay(const std::string& orderId);
 
     BaseSdk* sdk = nullptr;

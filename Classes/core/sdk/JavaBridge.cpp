@@ -18,19 +18,19 @@ void callJava(const std::string& method, const std::vector<std::string>& args) {
 
 void callExit(bool withConfirmation) { callJava(withConfirmation ? "exitGameWithAlert" : "exitGameNoAlert"); }
 
-std::optional<std::vector<std::string>> readAnswer(const char* callback, const std::string& json,
-                                                   const std::vector<const char*>& names) {
+bool lookUpMembers(const char* callback, const std::string& json, std::span<std::string> names) {
     rapidjson::Document jsonDocument;
     jsonDocument.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    std::vector<std::string> values;
-    for (const char* name : names) {
-        if (!jsonDocument.IsObject() || !jsonDocument.HasMember(name) || !jsonDocument[name].IsString()) {
+    for (auto& name : names) {
+        const bool present = jsonDocument.IsObject() && jsonDocument.HasMember(name.c_str());
+        const auto* member = present ? &jsonDocument[name.c_str()] : nullptr;
+        if (!member || !member->IsString()) {
             log::warning("get {} Json data err!", callback);
-            return std::nullopt;
+            return false;
         }
-        values.emplace_back(jsonDocument[name].GetString(), jsonDocument[name].GetStringLength());
+        name.assign(member->GetString(), member->GetStringLength());
     }
-    return values;
+    return true;
 }
 
 }  // namespace kestal::bridge

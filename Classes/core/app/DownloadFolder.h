@@ -1,0 +1,18 @@
+// The writable folder that holds unpacked update packages and the working copy of the static database.
+#pragma once
+
+#include <string>
+
+namespace kestal {
+
+inline const std::string databaseFile = "KestalData.db";
+
+std::string downloadDir();
+
+/// Creates the folder if need be, and copies the packaged database into it unless a copy is there.
+void createDownloadedDir();
+
+/// Lets the folder's files win over the packaged ones.
+void searchDownloadsFirst();
+
+}  // namespace kestal

@@ -1,0 +1,17 @@
+// Every change of scene that reaches beyond the caller's own folder. The hub's folder, which alone sees all screens,
+// implements it.
+#pragma once
+
+namespace kestal::scenes {
+
+constexpr float fadeSeconds = 0.5f;
+
+/// Without a fade.
+void showUpdate();
+
+void showHub();
+/// The battle that the game state's battle context describes.
+void showBattle();
+void showRecharge();
+
+}  // namespace kestal::scenes

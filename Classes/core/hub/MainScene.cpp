@@ -1,0 +1,7 @@
+#include "core/hub/MainScene.h"
+
+namespace kestal {
+
+bool MainScene::init() { return initWithLayout("main.ExportJson", SceneId::hub); }
+
+}  // namespace kestal

@@ -1,0 +1,16 @@
+#include "core/app/Scenes.h"
+
+#include "core/entry/UpdateScene.h"
+#include "core/hub/MainScene.h"
+
+namespace kestal::scenes {
+
+void showUpdate() { Director::getInstance()->replaceScene(UpdateScene::scene()); }
+
+void showHub() { fadeTo(MainScene::scene()); }
+
+void showBattle() {}
+
+void showRecharge() {}
+
+}  // namespace kestal::scenes

@@ -1,0 +1,37 @@
+// The tutorial's overlay: points at what to touch, explains it on a board, and keeps all other touches away.
+#pragma once
+
+#include "core/data/TextRecords.h"
+#include "core/ui/Screen.h"
+
+namespace kestal {
+
+class Guidelines : public LayoutNode {
+public:
+    /// Ahead of every screen and panel.
+    static constexpr int priority = -127;
+
+    /// Shows the first step that is due on the current screen or else on the open panel, in place of any on show.
+    static void check();
+
+    Guidelines();
+
+    const GuideValue* currentStep() const { return step; }
+    void guideFinshCheckWithName(const std::string& widgetName);
+    void finshCurGuideStep();
+
+private:
+    static GuideValue* checkGuide(int screenId);
+    void updateGuideInfo(GuideValue* due);
+    void showBoard();
+    void showMarks();
+    void removeGuide();
+    void onExit() override;
+    bool touchBegan(const Touch& touch) override;
+
+    Handle<GuideValue> step;
+    Widget* highlight;
+    int touchRadius;
+};
+
+}  // namespace kestal
