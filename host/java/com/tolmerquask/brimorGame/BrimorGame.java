@@ -12,7 +12,6 @@ public final class BrimorGame {
 
     public static void main(String[] arguments) {
         System.loadLibrary("kestal");
-        // The window's library explains a failure itself, in the log.
         if (!Engine.launch(options.resources(), options.data(), options.server(), options.width(), options.height())) {
             System.exit(1);
         }
