@@ -22,7 +22,7 @@ SHEET_SOURCES = ["art/paint.py", "art/sheet.py", "art/brushwork.py", "art/tables
 STEPS = {
     "data.database": ["data/**/*"],
 
-    "layouts.export": ["layouts/**/*"],
+    "layouts.export": ["layouts/**/*", "art/paint.py"],
 
     "art.skin": ["art/skin.py", "art/paint.py"],
 

@@ -1,0 +1,7 @@
+"""The hub."""
+from layouts.kit import *
+
+
+@layout("main")
+def hub():
+    return backdrop("backdrop/campaign.jpg")
