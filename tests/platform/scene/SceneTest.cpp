@@ -1,0 +1,190 @@
+#include "base/MainThread.h"
+#include "scene/Action.h"
+#include "scene/Sprite.h"
+#include "scene/TileMap.h"
+#include "storage/Files.h"
+#include "support/Stage.h"
+
+namespace kestal::test {
+namespace {
+
+using testing::ElementsAre;
+using Events = std::vector<std::string>;
+
+/// Writes down what happens to it.
+class Probe : public Node {
+public:
+    Probe(std::string label, Events* events, TouchMode mode = TouchMode::none, int priority = 0) : log(*events) {
+        setName(std::move(label));
+        setTouchMode(mode);
+        setTouchPriority(priority);
+    }
+    void tick() { ++ticks; }
+    int ticks = 0;
+
+private:
+    void note(const char* what) { log.push_back(name() + " " + what); }
+    void onEnter() override { note("enters"); }
+    void onExit() override { note("leaves"); }
+    bool touchBegan(const Touch&) override { return note("began"), true; }
+    void touchEnded(const Touch&) override { note("ended"); }
+    void touchesBegan(std::span<const Touch>) override { note("gesture"); }
+
+    Events& log;
+};
+
+class Scene : public Stage {
+protected:
+    Scene() {
+        director->replaceScene(Node::create());
+        frame();
+    }
+    ~Scene() override { director->end(); }
+
+    template <class T = Probe, class... Args>
+    T* add(Args... args) {
+        auto* node = make<T>(args...);
+        scene()->addChild(node);
+        events.clear();
+        return node;
+    }
+
+    Director* director = Director::getInstance();
+    Events events;
+};
+
+TEST_F(Scene, TouchesGoByPriorityThenFromTheTopUntilOneSwallows) {
+    add("map", &events, TouchMode::multiple);
+    add("beneath", &events, TouchMode::swallowing);
+    auto* mask = add("mask", &events, TouchMode::swallowing);
+    add("drag", &events, TouchMode::sharing);
+    add("first", &events, TouchMode::sharing, -1)->setZOrder(-5);
+    add("hidden", &events, TouchMode::swallowing)->setVisible(false);
+    add("disabled", &events, TouchMode::swallowing)->setEnabled(false);
+
+    tapAt({10, 10});
+    EXPECT_THAT(events, ElementsAre("first began", "drag began", "mask began", "first ended", "drag ended", "mask ended"));
+
+    mask->removeFromParent();
+    scene()->findNode([](Node& node) { return node.name() == "beneath"; })->removeFromParent();
+    events.clear();
+    director->touchBegan(0, {10, 10});
+    EXPECT_THAT(events, ElementsAre("first began", "drag began", "map gesture"));
+}
+
+TEST_F(Scene, ANodeRemovedInItsOwnCallbackLivesUntilTheFrameEnds) {
+    const Weak<Node> node = add<Node>();
+    frame();
+    bool aliveAfterRemoval = false, wentOn = false;
+    node->run(act::sequence({act::call([&] {
+                                 node->removeFromParent();
+                                 aliveAfterRemoval = node && node->tag() == -1;
+                             }),
+                             act::call([&] { wentOn = true; })}));
+    node->after(0, [&] { wentOn = true; });
+    frame();
+    EXPECT_TRUE(aliveAfterRemoval);
+    EXPECT_FALSE(wentOn);
+    EXPECT_FALSE(node);
+}
+
+TEST_F(Scene, AnActionRestartedByItsOwnCallbackBeginsAgain) {
+    Node* node = add<Node>();
+    int firstHalves = 0, secondHalves = 0;
+    Handle<Action> cycle;
+    cycle = act::forever(act::sequence({act::delay(0.5f), act::call([&] {
+                                            if (++firstHalves == 1) node->run(cycle);
+                                        }),
+                                        act::delay(0.5f), act::call([&] { ++secondHalves; })}));
+    node->run(cycle);
+    wait(1.1f);
+    EXPECT_EQ(std::pair(firstHalves, secondHalves), std::pair(2, 0));
+    wait(0.5f);
+    EXPECT_EQ(secondHalves, 1);
+    node->stopActions();
+}
+
+TEST_F(Scene, TheTimeScaleActsOnTimersAndActionsButNotOnPostedTasks) {
+    auto *scaled = add("a", &events), *unscaled = add("b", &events);
+    unscaled->ignoreTimeScale();
+    for (auto* probe : {scaled, unscaled}) {
+        probe->every(0.5f, &Probe::tick);
+        probe->run(act::moveBy(6, {600, 0}));
+    }
+    setTimeScale(3);
+    wait(1);
+    EXPECT_EQ(std::pair(scaled->ticks, unscaled->ticks), std::pair(6, 2));
+    EXPECT_NEAR(scaled->position().x, 300, 0.1);
+
+    setTimeScale(0);
+    bool delivered = false;
+    mainThread::post([&] { delivered = true; });
+    wait(1);
+    EXPECT_EQ(std::pair(scaled->ticks, unscaled->ticks), std::pair(6, 4));
+    EXPECT_NEAR(scaled->position().x, 300, 0.1);
+    EXPECT_NEAR(unscaled->position().x, 200, 0.1);
+    EXPECT_TRUE(delivered);
+}
+
+TEST_F(Scene, PauseAndBackgroundStopTheClock) {
+    auto* probe = add("a", &events);
+    probe->every(1, &Probe::tick);
+    director->pause();
+    wait(2);
+    director->resume();
+    director->stopAnimation();
+    wait(2);
+    director->startAnimation();
+    EXPECT_EQ(probe->ticks, 0);
+    wait(1);
+    EXPECT_EQ(probe->ticks, 1);
+}
+
+TEST_F(Scene, TheOldSceneLeavesBeforeTheNewEntersAndNoTouchLandsMeanwhile) {
+    add("old", &events, TouchMode::swallowing);
+    director->replaceScene(make<Probe>("dropped", &events), 0.5f);
+    director->replaceScene(make<Probe>("new", &events, TouchMode::swallowing), 0.5f);
+    tapAt({10, 10});
+    EXPECT_THAT(events, testing::IsEmpty());
+    wait(0.3f);
+    tapAt({10, 10});
+    EXPECT_THAT(events, ElementsAre("old leaves", "new enters"));
+    wait(0.25f);
+    tapAt({10, 10});
+    EXPECT_EQ(events.back(), "new ended");
+}
+
+TEST_F(Scene, PlacesPassThroughAnchorScaleAndClockwiseRotation) {
+    Node *parent = add<Node>(), *child = Node::create();
+    parent->setSize({100, 40});
+    parent->setAnchor({0.5f, 0.5f});
+    parent->setPosition({500, 300});
+    parent->setScale(2);
+    parent->setRotation(90);
+    child->setPosition({100, 20});
+    parent->addChild(child);
+    EXPECT_LT(child->worldPosition().distanceTo({500, 200}), 0.01f);
+    EXPECT_LT(parent->fromWorld({500, 200}).distanceTo({100, 20}), 0.01f);
+}
+
+TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
+    tolerateMissing();
+    files::setSearchPaths({dataFolder.path()});
+    files::replace(dataFolder / "junk.png", "no picture");
+    files::replace(dataFolder / "junk.plist", "<plist><dict>");
+    files::replace(dataFolder / "short.tmx", R"(<map width="9" height="9" tilewidth="8" tileheight="8">
+        <tileset columns="1"><image source="sceneBack.jpg"/></tileset><layer><data>1,1</data></layer></map>)");
+    files::replace(dataFolder / "cut.png", files::read("tubiao2.png")->substr(0, 60));
+    files::replace(dataFolder / "cut.pvr.ccz", files::read("skills.pvr.ccz")->substr(0, 600));
+
+    EXPECT_FALSE(Sprite::create("junk.png"));
+    EXPECT_FALSE(Sprite::create("../Resources/tubiao2.png"));
+    pictures::addFrames("junk.plist");
+    EXPECT_FALSE(TileMap::create("short.tmx"));
+    EXPECT_FALSE(pictures::texture("cut.png")->decode());
+    EXPECT_FALSE(pictures::texture("cut.pvr.ccz")->decode());
+    for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz"}) EXPECT_TRUE(logged(file)) << file;
+}
+
+}  // namespace
+}  // namespace kestal::test
