@@ -162,7 +162,7 @@ def reward_cell(x, y, tags, side=72):
     """`tags` are those of the tip button, picture, count and star bar, as in RewardCell.h; None for any left out."""
     tip, picture, count, star_bar = tags
     return [image("", x, y, side, side, tag=picture),
-            stars(x, y - side / 2 + 11, star_bar, side // 6, ground=False) if star_bar else None,
+            stars(x, y - side / 2 + 3, star_bar, side // 5, ground=False) if star_bar else None,
             display("", x + side / 2 - 5, y + side / 2 - 13, side - 8, 17, WHITE, align="right", tag=count) if count else None,
             picture_button("", x, y, side, side, tip) if tip else None]
 

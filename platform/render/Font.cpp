@@ -88,10 +88,11 @@ std::vector<Line> breakLines(std::u32string_view text, float fontSize, float wid
 Glyph render(char32_t character, int pixelSize, int outlinePixels) {
     TTF_Font* face = character > U' ' ? open(pixelSize, outlinePixels) : nullptr;
     if (!face) return {};
-    // The library widens the picture where a character reaches left of the pen or above the line.
+    // The library widens the picture where a character reaches left of the pen or above the line, and counts the
+    // outline twice in its heights.
     int left = 0, top = 0;
     TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
-    const int ascent = std::max(TTF_FontAscent(face), top - 2 * outlinePixels);
+    const int ascent = std::max(TTF_FontAscent(face), top) - 2 * outlinePixels;
     return {Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})),
             Vec2(std::min(0, left) - outlinePixels, ascent + outlinePixels)};
 }

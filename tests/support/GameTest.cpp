@@ -52,7 +52,8 @@ void expectSame(const std::map<std::int64_t, Record>& client, const std::map<std
 
 GameTest::GameTest() {
     buildSettings().guideEnabled = false;
-    http::setTransport([this](const http::Request& request, const http::Completion& answer) { answer(respond(request)); });
+    http::setTransport(
+        [this](const http::Request& request, const http::Completion& answer) { answer(respond(request)); });
     java::setStandIn([this](const std::string&, const std::string& method, const std::vector<std::string>& args) {
         javaCalls.push_back({method, args});
         return true;
@@ -97,13 +98,14 @@ Res1012RoleInfo GameTest::fetchLogin(std::string& url, std::string& cookie) {
     url = localServer().rootUrl() + "/KesLogin/loginurl.php";
     cookie.clear();
     const auto exchange = [&](int code, const google::protobuf::Message& message, int expected) {
-        const auto response =
-            http::perform({.url = url, .headers = {"Cookie:" + cookie}, .body = envelope(code, message.SerializePartialAsString())});
+        const auto response = http::perform(
+            {.url = url, .headers = {"Cookie:" + cookie}, .body = envelope(code, message.SerializePartialAsString())});
         if (const auto at = response.headers.find("JSESSIONID="); at != std::string::npos) {
             cookie = response.headers.substr(at, response.headers.find(';', at) + 1 - at);
         }
         const auto package = Answer{.payload = response.body}.as<MsgPackage>();
-        if (package.msgcode() != expected) giveUp(fmt::format("the server answered {} with {}", code, package.msgcode()));
+        if (package.msgcode() != expected)
+            giveUp(fmt::format("the server answered {} with {}", code, package.msgcode()));
         return Answer{.payload = package.byte()};
     };
 
@@ -172,7 +174,9 @@ http::Response GameTest::responseWith(int answerCode, const std::string& payload
 }
 
 void GameTest::script(int requestCode, int answerCode, const google::protobuf::Message& answer) {
-    script(requestCode, [response = responseWith(answerCode, answer.SerializePartialAsString())](const Request&) { return response; });
+    script(requestCode, [response = responseWith(answerCode, answer.SerializePartialAsString())](const Request&) {
+        return response;
+    });
 }
 
 void GameTest::refuseNext(int requestCode) {

@@ -68,7 +68,8 @@ protected:
     int sentCount(int requestCode) const;
     template <class Message>
     Message lastSent(int requestCode) const {
-        const auto found = std::find_if(sent.rbegin(), sent.rend(), [&](const auto& one) { return one.code == requestCode; });
+        const auto found =
+            std::find_if(sent.rbegin(), sent.rend(), [&](const auto& one) { return one.code == requestCode; });
         if (found == sent.rend()) giveUp(fmt::format("no request {} was sent", requestCode));
         return Answer{.payload = found->payload}.as<Message>();
     }

@@ -172,7 +172,8 @@ void Stage::snapshot(const std::string& layout, const std::string& variant) {
         EXPECT_FALSE(label && label->overflows()) << describe(widget) << " has no room for \"" << label->text() << '"';
         const Rect area = widget->boundsInWorld();
         const bool inside = window.contains(area.origin) && window.contains({area.right(), area.top()});
-        EXPECT_TRUE(inside || !widget->isTouchEnabled() || listAround(widget)) << describe(widget) << " leaves the window";
+        EXPECT_TRUE(inside || !widget->isTouchEnabled() || listAround(widget))
+            << describe(widget) << " leaves the window";
     }
     screenshot(variant.empty() ? layout : layout + "-" + variant);
 }

@@ -18,7 +18,7 @@ struct Answer {
     int httpStatus = 0;
     bool ok = false;
     int msgCode = 0;
-    std::string payload;
+    std::string payload{};
 
     /// Whatever the payload lacks, or holds beyond a fault, reads as unset.
     template <class Message>

@@ -109,7 +109,8 @@ TEST_F(ServerLink, TheOneAlertWorksWhileTimeStandsStillAndStartsOver) {
     deliver(code::resReLogin, Res1014ReLogin());
     show(UpdateScene::scene());
     deliver(code::resReLogin, Res1014ReLogin());
-    EXPECT_EQ(text(alertText), "连接已经断开，马上自动重新登录..") << "an alert that left with its screen blocks no other";
+    EXPECT_EQ(text(alertText), "连接已经断开，马上自动重新登录..")
+        << "an alert that left with its screen blocks no other";
 }
 
 TEST_F(ServerLink, EachRecoveryAnswerSetsStaminaAndTheNextInterval) {

@@ -23,7 +23,8 @@ protected:
     /// A list 200 high of ten buttons 50 high, tagged from 100, that note their taps.
     ListView* loadList() {
         auto* list = load(R"({"type": "panel", "children": [
-            {"type": "list", "tag": 1, "position": [300, 200], "size": [100, 200]}]})")->widget<ListView>(1);
+            {"type": "list", "tag": 1, "position": [300, 200], "size": [100, 200]}]})")
+                         ->widget<ListView>(1);
         for (int i = 0; i < 10; ++i) {
             auto* button = make<Button>();
             button->setSize({100, 50});
@@ -41,7 +42,8 @@ protected:
 
 TEST_F(Widgets, ATouchEndsOnlyOnItsWidget) {
     auto* button = load(R"({"type": "panel", "children": [
-        {"type": "button", "tag": 1, "position": [300, 300], "size": [100, 50]}]})")->widget(1);
+        {"type": "button", "tag": 1, "position": [300, 300], "size": [100, 50]}]})")
+                       ->widget(1);
     std::vector<TouchEvent> events;
     button->onTouch([&](Widget*, TouchEvent event) {
         if (event != TouchEvent::moved) events.push_back(event);
@@ -113,7 +115,8 @@ TEST_F(Widgets, BrokenLayoutsAndWrongTagsAreLoggedAndHarmless) {
 TEST_F(Widgets, LinesBreakBetweenCharactersAndWordsButNotBeforePunctuation) {
     const auto lines = [](const char* text, float width) {
         std::vector<std::string> result;
-        for (const auto& line : font::breakLines(utf8::decode(text), 20, width)) result.push_back(utf8::encode(line.characters));
+        for (const auto& line : font::breakLines(utf8::decode(text), 20, width))
+            result.push_back(utf8::encode(line.characters));
         return result;
     };
     EXPECT_THAT(lines("天下大势分久必合", 65), ElementsAre("天下大", "势分久", "必合"));

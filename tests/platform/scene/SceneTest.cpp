@@ -63,7 +63,8 @@ TEST_F(Scene, TouchesGoByPriorityThenFromTheTopUntilOneSwallows) {
     add("disabled", &events, TouchMode::swallowing)->setEnabled(false);
 
     tapAt({10, 10});
-    EXPECT_THAT(events, ElementsAre("first began", "drag began", "mask began", "first ended", "drag ended", "mask ended"));
+    EXPECT_THAT(events,
+                ElementsAre("first began", "drag began", "mask began", "first ended", "drag ended", "mask ended"));
 
     mask->removeFromParent();
     scene()->findNode([](Node& node) { return node.name() == "beneath"; })->removeFromParent();
@@ -183,7 +184,8 @@ TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
     EXPECT_FALSE(TileMap::create("short.tmx"));
     EXPECT_FALSE(pictures::texture("cut.png")->decode());
     EXPECT_FALSE(pictures::texture("cut.pvr.ccz")->decode());
-    for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz"}) EXPECT_TRUE(logged(file)) << file;
+    for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz"})
+        EXPECT_TRUE(logged(file)) << file;
 }
 
 }  // namespace
