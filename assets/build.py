@@ -22,7 +22,7 @@ SHEET_SOURCES = ["art/paint.py", "art/sheet.py", "art/brushwork.py", "art/tables
 STEPS = {
     "data.database": ["data/**/*"],
 
-    "layouts.export": ["layouts/**/*", "art/paint.py"],
+    "layouts.export": ["layouts/**/*", "art/paint.py", "data/sources.py", "data/*.csv"],
 
     "art.skin": ["art/skin.py", "art/paint.py"],
 

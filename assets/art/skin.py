@@ -137,6 +137,9 @@ def marks(out):
     with picture(out / "skin/red_dot.png", 20, 20):
         oval(10, 10, 8.5, 8.5)
         paint(glow(8, 7, 12, "#ff7a5c", RED, outer_alpha=1), WHITE, 2)
+    with picture(out / "skin/road_dot.png", 8, 8):
+        oval(4, 4, 3.2, 3.2)
+        paint(WINE, PAPER, 1)
     with picture(out / "skin/stamp.png", 48, 40):
         plaque(2, 2, 44, 36, 4)
         paint(PAPER, RED, 3, alpha=0.7)

@@ -1,15 +1,94 @@
-// The hub: the role bar, the campaign map, and a button for every other screen.
+// The hub: the role bar, the campaign map, and a button for every other screen. It also takes the answers to what the
+// player claims in its pop-ups.
 #pragma once
 
 #include "core/net/HttpConnect.h"
+#include "core/state/GameDataManager.h"
 #include "core/ui/BaseUIScene.h"
 
 namespace kestal {
+
+class AchievePanel;
+class BattleSelectPanel;
+class Login30DayPanel;
+class Login7DayPanel;
+class MailPanel;
+class SignInPanel;
+class YueKaUsingPanel;
 
 class MainScene : public BaseUIScene {
 public:
     static Node* scene() { return sceneOf(make<MainScene>()); }
     bool init();
+
+    void updateResetEveryDay() override { updateRoleInfo(); }
+    void updateRecoverProperty() override { updateRoleInfo(); }
+
+private:
+    // MainScene.cpp: the role bar and the red dots.
+    void onEnter() override;
+    void updateRoleInfo();
+    void playRoleUpLevel();
+    void requestHotPointInfo();
+    void updateHotPointState();
+
+    /// For a panel in which something can be claimed: once it has closed, the red dots are asked for again.
+    template <class Panel>
+    Panel* openRemembered(Panel* panel) {
+        return openOver(this, panel, [this](Node* closed) {
+            requestHotPointInfo();
+            closePanelHandler(closed);
+        });
+    }
+
+    // MainSceneMenu.cpp: where the buttons and the activities lead.
+    void initMenu();
+    void buttonHandler(Widget* sender);
+    void offerStamina();
+    void requestAchieveInfo();
+    void openQianDao();
+    void openDengLu30();
+    void openShouChong();
+    void openKaifuJJ();
+    void openJingJiChang();
+    void openPaTa();
+
+    // MainSceneMap.cpp: the campaign.
+    void initMap();
+    void requestMapBattleInfo();
+    void disabledBattles();
+    void updateBattleState(const Records<MsgBeanBattleInfo>& chapters);
+    void battleHandler(Widget* sender);
+    void openBattle(const Widget* button);
+    void updateArrow(const Widget* button);
+    void showStages(const Res2002Battle& battleAnswer);
+    void finishSweep(const Res2012QuickFightFinish& sweep);
+
+    // MainSceneAnswers.cpp
+    void listenForAnswers();
+    void requestHandler(const Answer& answer);
+    void receiveGifts(const Records<MsgBeanItemInfo>& items, const Records<MsgBeanPet>& generals, int coins,
+                      int ingots);
+    void receiveStamina(const Res9002ChangeSp& purchase);
+    void showAchievements(const Res11002AchieveInfo& achievements);
+    void receiveAchievement(const Res11004RewardAchieve& claim);
+    void receiveLoginReward(const Res12004RewardLoginReward& claim);
+    void receiveSignReward(const Res12008RewardSignReward& claim);
+    void receiveGiftCode(const Res12010RewardMediaCard& prize);
+    void showMonthCard(const Res12012MonthCardInfo& card);
+    void receiveAttachments(const Res13008AccessoryMail& mail);
+
+    static constexpr int fullStamina = 100;
+
+    Weak<AchievePanel> achievePanel;
+    Weak<SignInPanel> signInPanel;
+    Weak<Login30DayPanel> login30Panel;
+    Weak<Login7DayPanel> login7Panel;
+    Weak<MailPanel> mailPanel;
+    Weak<YueKaUsingPanel> monthCardPanel;
+    Weak<BattleSelectPanel> battlePanel;
+    Widget* arrow = nullptr;
+    int lastStamina = fullStamina;
 };
 
 }  // namespace kestal

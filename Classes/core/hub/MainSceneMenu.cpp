@@ -1,0 +1,122 @@
+// Where the hub's buttons and the entries of the activity list lead.
+#include "core/app/Scenes.h"
+#include "core/data/Constants.h"
+#include "core/hub/BuyTiliPanel.h"
+#include "core/hub/MainScene.h"
+#include "core/ui/GlobalMessage.h"
+#include "services/activities/SignInPanel.h"
+
+namespace kestal {
+namespace {
+
+namespace tag {
+constexpr int achievements = 114;
+constexpr int ranking = 115;
+constexpr int mail = 116;
+constexpr int settings = 117;
+constexpr int formation = 118;
+constexpr int tavern = 119;
+constexpr int generals = 120;
+constexpr int bag = 121;
+constexpr int school = 122;
+constexpr int shop = 123;
+constexpr int moreStamina = 127;
+constexpr int moreIngots = 128;
+constexpr int moreCoins = 19816;
+constexpr int recharge = 12968;
+constexpr int arena = 4219;
+constexpr int signIn = 5738;
+constexpr int loginRewards = 5740;
+constexpr int giftCode = 8616;
+constexpr int monthCard = 13678;
+constexpr int tower = 16696;
+constexpr int activities = 18557;
+}  // namespace tag
+
+constexpr int arenaLevel = 15;
+
+}  // namespace
+
+void MainScene::initMenu() {
+    wire({tag::achievements, tag::ranking,  tag::mail,      tag::settings, tag::formation,    tag::tavern,
+          tag::generals,     tag::bag,      tag::school,    tag::shop,     tag::moreStamina,  tag::moreIngots,
+          tag::moreCoins,    tag::recharge, tag::arena,     tag::signIn,   tag::loginRewards, tag::giftCode,
+          tag::monthCard,    tag::tower,    tag::activities},
+         &MainScene::buttonHandler);
+    const int level = gameData().getRoleInfo()->level();
+    widget(tag::arena)->setVisible(level >= arenaLevel);
+    widget(tag::tower)->setVisible(level >= constantValue(constant::towerLevel));
+}
+
+void MainScene::buttonHandler(Widget* sender) {
+    acknowledgeTap(sender);
+    switch (sender->tag()) {
+        case tag::ranking: break;
+
+        case tag::achievements: requestAchieveInfo(); break;
+
+        case tag::mail: break;
+
+        case tag::moreStamina: offerStamina(); break;
+
+        case tag::settings: break;
+
+        case tag::arena: openJingJiChang(); break;
+
+        case tag::formation: break;
+
+        case tag::tower: openPaTa(); break;
+
+        case tag::generals: break;
+
+        case tag::signIn: openQianDao(); break;
+
+        case tag::tavern: break;
+
+        case tag::bag: break;
+
+        case tag::school: break;
+
+        case tag::loginRewards: openDengLu30(); break;
+
+        case tag::shop: break;
+
+        case tag::giftCode: break;
+
+        case tag::monthCard: sendRequest(code::reqGetMonthCardInfo, Req12011GetMonthCardInfo()); break;
+
+        case tag::activities: break;
+
+        case tag::moreIngots:
+        case tag::moreCoins:
+        case tag::recharge: scenes::showRecharge(); break;
+    }
+}
+
+void MainScene::offerStamina() {
+    if (BuyTiliPanel::purchasesLeft() < 1) {
+        GlobalMessage::showMessage("今日购买次数已用完！");
+    } else if (gameData().getRoleInfo()->sp() >= fullStamina) {
+        GlobalMessage::showMessage("当前体力充沛，不需要恢复！");
+    } else {
+        openPanel(BuyTiliPanel::create());
+    }
+}
+
+void MainScene::requestAchieveInfo() { sendRequest(code::reqGetAchieveInfo, Req11001GetAchieveInfo()); }
+
+void MainScene::openDengLu30() {}
+
+void MainScene::openQianDao() { signInPanel = openRemembered(SignInPanel::create()); }
+
+void MainScene::openShouChong() {}
+
+void MainScene::openKaifuJJ() {}
+
+// The two modes beside the campaign.
+
+void MainScene::openJingJiChang() {}
+
+void MainScene::openPaTa() {}
+
+}  // namespace kestal
