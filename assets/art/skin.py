@@ -180,7 +180,23 @@ def title_plaque(out):
         paint(None, GOLD, 1.5)
 
 
+def stage_banners(out):
+    """A pointed flag that hangs from a rod, with a medallion for its number."""
+    cloths = {"open": (BUTTONS["indigo"], GOLD), "selected": (BUTTONS["red"], "#ffe28a"),
+              "locked": (("#ddcca4", "#c8b48a"), "#a8946c")}
+    for name, (colours, trim) in cloths.items():
+        with picture(out / f"skin/banner_{name}.png", 78, 222):
+            shape((4, 7), (74, 7), (74, 200), (39, 219), (4, 200))
+            paint(fade(0, 222, *colours), trim if name == "locked" else INK, 1.8)
+            shape((8, 12), (70, 12), (70, 197.5), (39, 214), (8, 197.5))
+            paint(None, trim, 2.4 if name == "selected" else 1.2)
+            plaque(1, 2, 76, 8, 3)
+            paint(fade(2, 10, BRONZE, UMBER), INK, 1.2)
+            oval(39, 31, 15, 15)
+            paint(SAND if name == "locked" else fade(16, 46, "#ffe9a8", GOLD), trim if name == "locked" else INK, 1.4)
+
+
 def build(out):
-    for part in (plates, buttons, switches, gauges, marks, title_plaque):
+    for part in (plates, buttons, switches, gauges, marks, title_plaque, stage_banners):
         part(out)
     shutil.copy(FONT, out / "font.ttf")

@@ -1,5 +1,7 @@
 // The hub's campaign map: a button for each open chapter, the arrow, and the way into a chapter's stages.
 #include "base/Log.h"
+#include "battle/stages/BattleSelectPanel.h"
+#include "battle/stages/ShaodangResultPanel.h"
 #include "core/hub/MainScene.h"
 #include "core/sdk/CommonSdk.h"
 #include "core/ui/Numbers.h"
@@ -103,7 +105,13 @@ void MainScene::updateArrow(const Widget* button) {
     arrow->run(act::bob(arrowBobSeconds, arrowBob));
 }
 
-void MainScene::showStages(const Res2002Battle&) {}
+void MainScene::showStages(const Res2002Battle& battleAnswer) {
+    auto* panel = BattleSelectPanel::create(battleAnswer.battleid());
+    if (!panel) return;
+    if (battlePanel) battlePanel->removeFromParent();
+    battlePanel = openPanel(panel);
+    panel->setBattleInfo(battleAnswer);
+}
 
 void MainScene::finishSweep(const Res2012QuickFightFinish& sweep) {
     auto& data = gameData();
@@ -113,6 +121,9 @@ void MainScene::finishSweep(const Res2012QuickFightFinish& sweep) {
     data.updatePets(sweep.petinfo());
     data.updateItems(sweep.infos());
     updateRoleInfo();
+    if (battlePanel) battlePanel->removeFromParent();
+    data.reopenBattleId = 0;
+    openPanel(ShaodangResultPanel::create(sweep));
 }
 
 }  // namespace kestal
