@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "core/app/DownloadFolder.h"
+#include "core/data/DBUtil.h"
+#include "core/entry/StartScene.h"
 #include "core/net/NetAlert.h"
 #include "core/sdk/CommonSdk.h"
 #include "core/state/GameDataManager.h"
@@ -53,7 +55,7 @@ void UpdateScene::onEnter() {
     // No panel survives a re-login, so none of its tutorial steps may.
     gameData().currentPanelId = PanelId::none;
     BaseUIScene::onEnter();
-    checkVersion();
+    askUntilAnswered([this] { checkVersion(); });
 }
 
 void UpdateScene::onExit() { updater.reset(); }
@@ -93,6 +95,7 @@ void UpdateScene::checkVersion() {
 }
 
 void UpdateScene::requestHandler(const Answer& answer) {
+    answerArrived();
     updater.reset();
     if (answer.msgCode == code::resUpdateApp) {
         const auto application = answer.as<Res15010UpdateApp>();
@@ -178,6 +181,8 @@ void UpdateScene::enterGameData() {
         searchDownloadsFirst();
     }
     SqliteHelper::sqlPath = files::find(databaseFile);
+    // After a re-login the path is the old one, but a package or the clearing may have put another file there.
+    DBUtil::openDB(SqliteHelper::sqlPath);
     gameData().initializeDBData();
 
     const auto stored = PackageUpdater::storedVersion();
@@ -192,6 +197,6 @@ void UpdateScene::loginComplete(float delay) {
     after(delay, &UpdateScene::gotoStartGame);
 }
 
-void UpdateScene::gotoStartGame() {}
+void UpdateScene::gotoStartGame() { Director::getInstance()->replaceScene(StartScene::scene()); }
 
 }  // namespace kestal

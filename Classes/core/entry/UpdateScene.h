@@ -2,13 +2,12 @@
 // login server offers, then presses the log-in button.
 #pragma once
 
-#include "core/net/HttpConnect.h"
-#include "core/ui/BaseUIScene.h"
+#include "core/entry/TitleScene.h"
 #include "net/Updater.h"
 
 namespace kestal {
 
-class UpdateScene : public BaseUIScene {
+class UpdateScene : public TitleScene {
 public:
     static constexpr auto builtinVersion = "1.1.0";
 

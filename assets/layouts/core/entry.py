@@ -3,9 +3,12 @@ from layouts.kit import *
 
 
 def title_screen(version_tag, *children):
-    return [backdrop("backdrop/title.jpg"), image("ui/logo.png", MIDDLE, 170, 460, 190), *children,
+    return [backdrop("backdrop/title.jpg"), image("ui/logo.png", MIDDLE, 170, 460, 190),
             plate(12, 600, 150, 30, label("版本", 12, 15, 40, 16, SAND, "left"),
-                  label("", 54, 15, 88, 16, PAPER, "left", tag=version_tag), style="shade", pin=(-1, -1))]
+                  label("", 54, 15, 88, 16, PAPER, "left", tag=version_tag), style="shade", pin=(-1, -1)),
+            plate(368, 400, 400, 136, label("暂时无法进入游戏，请稍后再试", 200, 36, 360, 22, PAPER),
+                  button("重试", 200, 92, 9001), style="dark", tag=9000, visible=False),
+            *children]
 
 
 @layout("update")
@@ -21,3 +24,47 @@ def update():
         plate(268, 470, 600, 84, label("正在更新资源", 24, 26, 200, 20, PAPER, "left"),
               label("", 576, 26, 300, 20, GOLD, "right", tag=7435), bar(300, 58, 556, 7434), style="dark", tag=7443),
         group(428, 440, 280, 80, button("登 录", 140, 40, 7477, w=260, h=72, size=32), tag=7475))
+
+
+def server_lists():
+    row = plate_button(0, 0, 330, 64, 22, image("ui/town_1.png", 36, 32, 48, 48),
+                       label("", 70, 32, 164, 23, INK, "left", tag=23),
+                       plate(242, 14, 76, 36, label("", 38, 18, 64, 20, PAPER, tag=25), style="dark"))
+    shade = image("skin/plate_shade.png", MIDDLE, HEIGHT / 2, WIDTH + 40, HEIGHT + 40, fill="stretch", inset=14,
+                  grow=(1, 1))
+    return group(0, 0, WIDTH, HEIGHT, shade,
+                 popup("选择服务器", 780, 500, 7490,
+                       heading("最近登录", 207, 68, 330), list_view(42, 94, 330, 368, tag=7384),
+                       label("还没有登录过的服务器", 207, 126, 320, 20, FADED, tag=7394),
+                       heading("全部服务器", 569, 68, 330), list_view(404, 94, 330, 368, tag=19),
+                       group(0, 0, 330, 64, row, tag=7388)),
+                 tag=7380, touch=True)
+
+
+@layout("loading")
+def start():
+    choice = plate_button(0, 0, 420, 56, 13, label("服务器", 20, 28, 70, 19, SAND, "left"),
+                          label("", 204, 28, 210, 25, GOLD, tag=15),
+                          label("点击选区", 402, 28, 84, 19, PAPER, "right"), style="dark")
+    return title_screen(7458, group(358, 400, 420, 160, choice, button("进入游戏", 210, 116, 16, w=260, h=72, size=32),
+                                    tag=7396),
+                        server_lists())
+
+
+@layout("gonggao")
+def notice_board():
+    return dialog("公告", label("", 400, 48, 400, 20, WINE, tag=7361),
+                  image("guide.png", 128, 196, 190, 247),
+                  plate(226, 62, 434, 264, paragraph("", 22, 16, 390, 232, 23, middle=True, tag=7351), style="light"),
+                  yes=("知道了", 7354), w=700, h=430)
+
+
+@layout("login")
+def role_creation():
+    sworn_brothers = [image("1001.png", 318, 262, 266, 342), image("1002.png", 818, 262, 266, 342),
+                      image("1009.png", MIDDLE, 250, 280, 360)]
+    return [backdrop("backdrop/hall.jpg"), sworn_brothers, title("创建角色", MIDDLE, 40),
+            plate(238, 440, 660, 180, label("天下大乱，群雄并起。敢问主公尊姓大名？", 330, 52, 580, 23, WINE),
+                  field("输入角色名称", 190, 112, 290, 6, h=54),
+                  picture_button("ui/dice.png", 382, 108, 60, 60, 4, caption="随机"),
+                  button("创建角色", 524, 112, 5, w=180, h=60, size=26), style="frame")]
