@@ -42,7 +42,8 @@ protected:
 
     void createRole(const std::string& name) {
         type(entryTag::roleName, name);
-        tap(entryTag::createRole);
+        // A toast has a widget with the same tag.
+        tap(entryTag::createRole, find(entryTag::roleName)->parent());
     }
 
     /// Launches, and settles on the hub with a new role.

@@ -14,8 +14,8 @@ def title_screen(version_tag, *children):
 @layout("update")
 def update():
     def notice(tag, text_tag, caption, button_tag):
-        return plate(308, 340, 520, 220, paragraph("", 40, 34, 440, 90, 22, align="centre", middle=True, tag=text_tag),
-                     button(caption, 260, 160, button_tag), style="frame", tag=tag)
+        return plate(268, 340, 600, 220, paragraph("", 40, 34, 520, 90, 22, align="centre", middle=True, tag=text_tag),
+                     button(caption, 300, 160, button_tag), style="frame", tag=tag)
 
     return title_screen(
         7454,
@@ -54,17 +54,17 @@ def start():
 @layout("gonggao")
 def notice_board():
     return dialog("公告", label("", 400, 48, 400, 20, WINE, tag=7361),
-                  image("guide.png", 128, 196, 190, 247),
-                  plate(226, 62, 434, 264, paragraph("", 22, 16, 390, 232, 23, middle=True, tag=7351), style="light"),
-                  yes=("知道了", 7354), w=700, h=430)
+                  image("guide.png", 128, 220, 190, 247),
+                  plate(226, 62, 434, 304, paragraph("", 22, 16, 390, 272, 25, middle=True, tag=7351), style="light"),
+                  yes=("知道了", 7354), w=700, h=470)
 
 
 @layout("login")
 def role_creation():
-    sworn_brothers = [image("1001.png", 318, 262, 266, 342), image("1002.png", 818, 262, 266, 342),
-                      image("1009.png", MIDDLE, 250, 280, 360)]
+    sworn_brothers = [image("1001.png", 308, 290, 266, 342), image("1002.png", 828, 290, 266, 342),
+                      image("1009.png", MIDDLE, 280, 280, 360)]
     return [backdrop("backdrop/hall.jpg"), sworn_brothers, title("创建角色", MIDDLE, 40),
             plate(238, 440, 660, 180, label("天下大乱，群雄并起。敢问主公尊姓大名？", 330, 52, 580, 23, WINE),
                   field("输入角色名称", 190, 112, 290, 6, h=54),
-                  picture_button("ui/dice.png", 382, 108, 60, 60, 4, caption="随机"),
+                  picture_button("ui/dice.png", 382, 102, 52, 52, 4, label("随机", 26, 61, 60, 17, WINE)),
                   button("创建角色", 524, 112, 5, w=180, h=60, size=26), style="frame")]

@@ -207,7 +207,7 @@ TEST_F(Login, ARefusedCreationCanBeTriedAgainAndSoCanItsConfirmation) {
 
     refuseNext(code::reqClientLoginConfirm);
     createRole(roleName);
-    tap(tag::createRole);
+    createRole(roleName);
     EXPECT_TRUE(current<MainScene>());
 }
 

@@ -1,6 +1,5 @@
 #include "core/app/BuildSettings.h"
 #include "core/hub/settings/AccountLoginPanel.h"
-#include "core/hub/settings/GameSetPanel.h"
 #include "core/sdk/CommonSdk.h"
 #include "storage/Credentials.h"
 #include "storage/Files.h"
@@ -47,7 +46,7 @@ constexpr auto password = "green-dragon-82";
 
 class SettingsPanels : public EntryTest {
 protected:
-    void openSettings() { open(GameSetPanel::create()); }
+    void openSettings() { tap(tag::settings); }
 
     void openAccountPage(int buttonTag) {
         openSettings();
