@@ -3,6 +3,7 @@
 #include "core/data/Constants.h"
 #include "core/hub/BuyTiliPanel.h"
 #include "core/hub/MainScene.h"
+#include "core/hub/settings/GameSetPanel.h"
 #include "core/ui/GlobalMessage.h"
 #include "services/activities/SignInPanel.h"
 
@@ -59,7 +60,7 @@ void MainScene::buttonHandler(Widget* sender) {
 
         case tag::moreStamina: offerStamina(); break;
 
-        case tag::settings: break;
+        case tag::settings: openPanel(GameSetPanel::create()); break;
 
         case tag::arena: openJingJiChang(); break;
 
