@@ -158,6 +158,10 @@ def marks(out):
         for radius, colour, width, alpha in ((47, GOLD, 14, 0.3), (47, INK, 7, 0.8), (47, "#ffd95e", 4, 1)):
             oval(56, 56, radius, radius)
             paint(None, colour, width, alpha)
+    with picture(out / "skin/dusk.png", 128, 128):
+        # Sets a figure off from a busy backdrop.
+        oval(64, 64, 64, 64)
+        paint(glow(64, 64, 64, "#1c1430", inner_alpha=0.95), None)
     with picture(out / "skin/rays.png", 256, 256), at(128, 128):
         for ray in range(16):
             c.move_to(0, 0)

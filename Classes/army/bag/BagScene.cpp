@@ -7,6 +7,7 @@
 #include "core/ui/Attributes.h"
 #include "core/ui/GlobalMessage.h"
 #include "core/ui/Numbers.h"
+#include "core/ui/Purses.h"
 
 namespace kestal {
 namespace {
@@ -155,10 +156,7 @@ bool BagScene::init() {
     return true;
 }
 
-void BagScene::updateValue() {
-    widget<Label>(tag::coins)->setNumber(gameData().getRoleInfo()->coin());
-    widget<Label>(tag::ingots)->setNumber(gameData().getRoleInfo()->ingot());
-}
+void BagScene::updateValue() { showPurses(layout, tag::coins, tag::ingots); }
 
 void BagScene::tabSelectedIndex(BagTab tab) {
     selectedCanva = nullptr;

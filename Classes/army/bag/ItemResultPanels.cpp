@@ -1,5 +1,7 @@
 #include "army/bag/ItemResultPanels.h"
 
+#include "core/ui/Rays.h"
+
 namespace kestal {
 namespace {
 
@@ -17,8 +19,6 @@ constexpr int lineTemplate = 2337;
 constexpr int lineName = 2335;
 constexpr RewardCell line{.button = RewardCell::none, .picture = 2336, .count = 2334, .stars = RewardCell::none};
 }  // namespace tag
-
-constexpr float secondsPerTurn = 24;
 
 Reward rewardOf(const MsgBeanItemInfo& item) { return Reward::item(item.itemmodeid(), item.num()); }
 
@@ -58,7 +58,7 @@ bool PrizePanel::initWithPrize(const std::string& file, const Reward& prize) {
     tag::prize.show(layout, prize, RewardCell::Count::plain);
     widget(tag::prize.stars)->setVisible(prize.stars > 0);
     widget<Label>(tag::prizeName)->setText(prize.name);
-    widget(tag::rays)->run(act::forever(act::rotateBy(secondsPerTurn, 360)));
+    turnRays(widget(tag::rays));
     return true;
 }
 

@@ -1,4 +1,7 @@
 // Where the hub's buttons and the entries of the activity list lead.
+#include "army/bag/BagScene.h"
+#include "army/school/SchoolScene.h"
+#include "army/tavern/TavernScene.h"
 #include "core/app/Scenes.h"
 #include "core/data/Constants.h"
 #include "core/hub/BuyTiliPanel.h"
@@ -72,11 +75,11 @@ void MainScene::buttonHandler(Widget* sender) {
 
         case tag::signIn: openQianDao(); break;
 
-        case tag::tavern: break;
+        case tag::tavern: fadeTo(TavernScene::scene()); break;
 
-        case tag::bag: break;
+        case tag::bag: fadeTo(BagScene::scene()); break;
 
-        case tag::school: break;
+        case tag::school: fadeTo(SchoolScene::scene()); break;
 
         case tag::loginRewards: openDengLu30(); break;
 

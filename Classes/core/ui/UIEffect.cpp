@@ -22,11 +22,13 @@ bool UIEffect::init(int effectId) {
     return play(SqliteHelper::getInstance()->getSkillEffectValueWithIndex(effectId), anchorUnits, false);
 }
 
-void UIEffect::showAt(int effectId, Node* parent, const Node* over, Vec2 offset) {
-    if (auto* effect = create(effectId)) {
+UIEffect* UIEffect::showAt(int effectId, Node* parent, const Node* over, Vec2 offset) {
+    auto* effect = create(effectId);
+    if (effect) {
         effect->setPosition(parent->fromWorld(over->worldPosition()) + offset);
         parent->addChild(effect);
     }
+    return effect;
 }
 
 }  // namespace kestal

@@ -27,8 +27,8 @@ public:
     static UIEffect* create(int effectId) { return make<UIEffect>(effectId); }
     bool init(int effectId);
 
-    /// Plays the effect in `parent`, at the place where the node `over` is, moved by `offset`.
-    static void showAt(int effectId, Node* parent, const Node* over, Vec2 offset = {});
+    /// Plays the effect in `parent`, at the place where the node `over` is, moved by `offset`, and returns it.
+    static UIEffect* showAt(int effectId, Node* parent, const Node* over, Vec2 offset = {});
 };
 
 }  // namespace kestal

@@ -8,12 +8,12 @@ CLOSE = 1928
 def item_cell():
     middle = CELL / 2
     return plate(0, 0, CELL, CELL,
+                 centred("checkBox", middle, middle, CELL, CELL, tag=34, selectedPicture="skin/plate_lacquer.png",
+                         **sliced("", 14)),
                  image("", middle, middle, 88, 88, tag=25),
-                 stars(middle, CELL - 14, 2161, 17, ground=False),
+                 stars(middle, CELL - 16, 2161, 18, ground=False),
                  display("", CELL - 12, CELL - 22, CELL - 20, 21, WHITE, align="right", tag=28),
-                 ribbon("已穿戴", 2162, "indigo"), ribbon("可合成", 2571, "jade"),
-                 centred("checkBox", middle, middle, CELL, CELL, tag=34, selectedPicture="skin/plate_selected.png",
-                         **sliced("", 14)), tag=26)
+                 ribbon("已穿戴", 2162, "indigo"), ribbon("可合成", 2571, "jade"), tag=26)
 
 
 def ribbon(text, tag, colour):
@@ -41,12 +41,12 @@ def item_details():
         return group(38, 222, w, 226, heading(caption, w / 2, 14, w), *children, tag=tag)
 
     def description(tag):
-        return paragraph("", 8, 40, w - 16, 84, 20, tag=tag)
+        return paragraph("", 8, 40, w - 16, 84, 20, align="centre", tag=tag)
 
     attributes = (2135, 2139, 2138, 2137), (2140, 2144, 2143, 2142), (2145, 2149, 2148, 2147), (2150, 2154, 2153, 2152)
     return plate(668, TOP, 372, BOTTOM - TOP,
                  image("", 186, 106, 124, 124, tag=13),
-                 display("", 242, 152, 100, 20, GOLD, align="right", tag=2402),
+                 label("", 258, 154, 76, 22, JADE, "left", tag=2402),
                  label("", 186, 194, w, 28, WINE, tag=12),
                  page(42, "说明", description(15),
                       group(0, 128, w, 98, heading("获取途径", w / 2, 14, w),
@@ -71,8 +71,8 @@ def bag():
 def refund(y, material, material_count, coins):
     """The material and the coins that a decomposed piece returns."""
     return plate(60, y, 400, 140,
-                 [[image(picture, x, 56, 80, 80, tag=icon), label("", x, 116, 170, 22, WINE, tag=count)]
-                  for x, picture, icon, count in ((115, "", material, material_count), (285, "tubiao2.png", None, coins))],
+                 image("", 115, 56, 80, 80, tag=material), label("", 115, 116, 160, 22, WINE, tag=material_count),
+                 image("tubiao2.png", 285, 56, 80, 80), label("", 285, 116, 160, 22, WINE, tag=coins),
                  style="light")
 
 

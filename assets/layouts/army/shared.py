@@ -5,6 +5,11 @@ from layouts.kit import *
 GENERAL_ATTRIBUTES = ("生命", "shuxing4"), ("攻击", "shuxing2"), ("防御", "shuxing1"), ("暴击", "shuxing5"), ("闪避", "shuxing3")
 
 
+def speech(text, x, y, w, h):
+    """What a screen's host says."""
+    return plate(x, y, w, h, paragraph(text, 14, 8, w - 28, h - 16, 21, align="centre", middle=True), style="paper")
+
+
 def attribute(index, x, y, w, tag, tip=None, size=20):
     """One of GENERAL_ATTRIBUTES from x on; `tip` is the tag of an invisible button over it."""
     caption, mark = GENERAL_ATTRIBUTES[index]
