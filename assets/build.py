@@ -26,6 +26,8 @@ STEPS = {
 
     "art.skin": ["art/skin.py", "art/paint.py"],
 
+    "art.ranks": ["art/ranks.py", "art/paint.py"],
+
     "art.generals": ["art/generals/**/*", "art/paint.py", "data/roster.csv"],
 
     "art.troops": ["art/troops/**/*", *SHEET_SOURCES, "art/generals/looks.*", "data/t_model_info.csv",

@@ -50,4 +50,4 @@ def material_offer(x, y, w, tags):
     offer, buy, material, count, price = tags
     return plate(x, y, w, 84, picture_button("", 44, 42, 64, 64, material),
                  figure("补购", 88, 26, w - 206, count), amount("ingot", 88, 58, w - 206, price, color=WINE),
-                 button("购买", w - 62, 43, buy, w=104, style="gold"), tag=offer, style="light", visible=False)
+                 button("购买", w - 62, 43, buy, w=104, style="gold"), tag=offer, style="paper", visible=False)
