@@ -1,5 +1,6 @@
 // Where the hub's buttons and the entries of the activity list lead.
 #include "army/bag/BagScene.h"
+#include "army/generals/GeneralsScene.h"
 #include "army/school/SchoolScene.h"
 #include "army/tavern/TavernScene.h"
 #include "core/app/Scenes.h"
@@ -71,7 +72,7 @@ void MainScene::buttonHandler(Widget* sender) {
 
         case tag::tower: openPaTa(); break;
 
-        case tag::generals: break;
+        case tag::generals: return fadeTo(GeneralsScene::scene());
 
         case tag::signIn: openQianDao(); break;
 
