@@ -5,18 +5,20 @@ from art.paint import (BRONZE, GOLD, INK, RED, STAR_COLOURS, WHITE, c, clipped, 
 WIDTH, HEIGHT = 184, 96
 # Where the general's head is shown.
 HALO = 46, 44
+# Dark enough to set off a name in the plaque's own colour.
+NIGHT = "#120b08"
 
 
 def rank_plaque(colour, rank):
-    """From the fourth rank on the rim is gold, and studded more richly with each."""
+    """From the fourth rank on the rim is studded with gold, more richly with each."""
     plaque(1, 1, WIDTH - 2, HEIGHT - 2)
     with clipped():
         c.rectangle(0, 0, WIDTH, HEIGHT)
-        paint(fade(0, HEIGHT, mix(colour, INK, 0.62), mix(colour, INK, 0.84)), None)
-        oval(*HALO, 78, 78)
-        paint(glow(*HALO, 78, mix(colour, WHITE, 0.45), colour), None)
+        paint(fade(0, HEIGHT, mix(colour, NIGHT, 0.84), mix(colour, NIGHT, 0.93)), None)
+        oval(*HALO, 66, 66)
+        paint(glow(*HALO, 66, mix(colour, WHITE, 0.45), colour), None)
     plaque(2, 2, WIDTH - 4, HEIGHT - 4)
-    paint(None, GOLD if rank >= 3 else mix(colour, BRONZE, 0.6), 2.2)
+    paint(None, mix(colour, BRONZE, 0.55), 1.8)
     studs = max(0, rank - 2)
     for stud in range(studs):
         for y in (4, HEIGHT - 4):

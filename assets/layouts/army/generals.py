@@ -7,19 +7,25 @@ PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT = 660, 118, 380, 514
 CENTRE, INNER = PAGE_WIDTH / 2, PAGE_WIDTH - 32
 
 
+def night_stars(x, y, tag, side=20):
+    """A bar of five for a dark ground, on which the usual unlit stars would look lit."""
+    return [image("skin/stars_dim.png", x, y, 5 * side, side, opacity=50), stars(x, y, tag, side, ground=False)]
+
+
 def star_rank(x, y, bar_tag, extra_tag, side=20):
-    """The bar of five, and after it what goes beyond five."""
-    return [stars(x, y, bar_tag, side), display("", x + 2.5 * side + 2, y, 1.6 * side, side, GOLD, align="left", tag=extra_tag)]
+    """Likewise, and after it what goes beyond five."""
+    return [night_stars(x, y, bar_tag, side),
+            display("", x + 2.5 * side + 2, y, 1.6 * side, side, GOLD, align="left", tag=extra_tag)]
 
 
 def roster():
     bust = group(4, 4, 84, 88, image("", 42, 66, 154, 198, tag=1082), clip=True)
     row = group(0, 0, 184, 96, image("", 92, 48, 184, 96, tag=1083), bust,
-                display("", 134, 23, 88, 22, tag=1076), stars(134, 50, 1118, 17),
+                display("", 134, 23, 88, 22, tag=1076), night_stars(134, 50, 1118, 17),
                 display("Lv", 92, 75, 24, 16, align="left"), display("", 116, 75, 34, 18, WHITE, align="left", tag=1075),
                 display("", 176, 75, 28, 18, GOLD, align="right", tag=5417),
                 plate(4, 68, 46, 24, display("出战", 23, 12, 38, 15, GOLD), style="lacquer", tag=5859),
-                plate(-1, -1, 186, 98, style="selected", tag=52180), tag=1074)
+                plate(-1, -1, 186, 98, plate(2, 2, 182, 94, style="selected"), style="selected", tag=52180), tag=1074)
     return plate(LEFT, TOP, 202, BOTTOM - TOP, label("麾下武将", 14, 21, 90, 19, PAPER, "left"),
                  display("", 188, 21, 84, 19, GOLD, align="right", tag=1059),
                  list_view(8, 40, 184, 512, gap=6, tag=1072), row,
@@ -29,8 +35,9 @@ def roster():
 def slot(index, tags):
     press, picture, quality, level = tags
     worn = image("", 33, 33, 66, 66, display("", 62, 54, 58, 15, WHITE, align="right", tag=level), tag=picture, visible=False)
-    return picture_button(f"ui/slot_{index + 1}.png", STAGE + 69 * (index - 2), BOTTOM - 35, 66, 66, press, worn,
-                          stars(33, 4, quality, 12, ground=False))
+    return plate_button(STAGE - 173 + 70 * index, BOTTOM - 67, 66, 66, press,
+                        image(f"ui/slot_{index + 1}.png", 33, 33, 54, 54), display("+", 54, 53, 20, 22, GOLD), worn,
+                        stars(33, 2, quality, 12, ground=False), style="slot")
 
 
 def stage():
@@ -71,7 +78,7 @@ def troop_page():
     values = (1107, 49579), (1108, 49581), (1109, 49582)
     return page(1085,
                 plate(16, 18, INNER, 190, image("", 96, 95, 176, 176, tag=1101),
-                      display("", 196, 48, 140, 32, GOLD, align="left", tag=4015),
+                      label("", 196, 48, 140, 32, WINE, "left", tag=4015),
                       figure("等级", 196, 104, 142, 1106, 22), figure("兵力", 196, 142, 142, 1105, 22)),
                 paragraph("", 22, 216, INNER - 12, 62, 19, middle=True, tag=1110),
                 heading("士兵属性", CENTRE, 294, INNER),
@@ -96,8 +103,9 @@ def skills_page():
 def star_page():
     filters = zip((55987, 55975, 55979, 55983, 56442), ("1星", "2星", "3星", "4星", "5星+"))
     candidate = plate(0, 0, INNER - 4, 84, plate(6, 4, 76, 76, style="slot"), image("", 44, 42, 72, 72, tag=53336),
-                      display("", 94, 26, 100, 22, align="left", tag=55432), figure("等级", 196, 27, 88, 53312, 18),
-                      star_rank(144, 60, 53324, 53326), check_box(308, 42, 54062, 48), tag=53308)
+                      display("", 94, 26, 100, 22, align="left", tag=55432), display("Lv", 204, 27, 26, 17, align="left"),
+                      display("", 230, 27, 44, 19, WHITE, align="left", tag=53312),
+                      star_rank(144, 60, 53324, 53326), check_box(308, 42, 54062, 48), tag=53308, style="dark")
     cover = plate(10, 62, PAGE_WIDTH - 20, PAGE_HEIGHT - 72, image("ui/lock.png", 180, 130, 88, 88),
                   label("此武将不能升星", 180, 216, 320, 26, WINE),
                   paragraph("四星及以上的武将可以消耗其他武将来升星，最高十星。", 40, 248, 280, 90, 19, FADED, "centre"), tag=57375)

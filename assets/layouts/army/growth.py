@@ -1,5 +1,5 @@
 """The panels that raise, equip and dismiss a general. Each shows its subject at the left and the step at the right."""
-from layouts.army.generals import star_rank
+from layouts.army.generals import night_stars, star_rank
 from layouts.army.shared import attribute, material_cost, material_offer
 from layouts.kit import *
 
@@ -17,7 +17,7 @@ def shrine(w, h, *children):
 
 def general_shrine(star_bar):
     return shrine(300, 432, image("", 150, 186, 280, 360, tag=1246), display("", 20, 396, 100, 26, align="left", tag=1249),
-                  display("", 150, 397, 60, 19, GOLD, tag=1250), stars(234, 396, star_bar))
+                  display("", 150, 397, 60, 19, GOLD, tag=1250), night_stars(234, 396, star_bar))
 
 
 def subject_shrine(h, side, *children, purse_tag=None):
@@ -41,10 +41,11 @@ def note(text, y, tag):
     return paragraph(text, COLUMN, y, COLUMN_WIDTH, 84, 22, RED, "centre", middle=True, tag=tag)
 
 
-def costs(y, group_tag, tags, offer_tag):
+def costs(y, group_tag, tags, offer_tag, *children):
     """The cost of a step. The offer to buy, where there is one, lies over the hint beneath it."""
     return [group(COLUMN, y, COLUMN_WIDTH, 176, material_cost(0, 0, COLUMN_WIDTH, tags),
-                  label("按住材料图标，可查看它的出处", COLUMN_WIDTH / 2, 126, 380, 18, FADED), tag=group_tag),
+                  label("按住材料图标，可查看它的出处", COLUMN_WIDTH / 2, 126, 380, 18, FADED), *children,
+                  tag=group_tag),
             material_offer(COLUMN, y + 90, COLUMN_WIDTH, (offer_tag, 1265, 1306, 1299, 1300))]
 
 
@@ -67,7 +68,7 @@ def experience_books():
 @layout("fire")
 def dismissal():
     return popup("遣散武将", 760, 524, None, general_shrine(1390),
-                 label("确定让他解甲归田吗？", 538, 104, 350, 27, WINE),
+                 label("确定让此将解甲归田吗？", 538, 104, 350, 27, WINE),
                  paragraph("遣散之后不能找回，装备会放回背包。\n出战中的武将须先下阵。", 356, 136, 364, 64, 19, FADED, "centre"),
                  heading("可得", 538, 236, 340), reward_cell(538, 320, (1393, 1392, 1394, None), 100),
                  button("取消", 448, 448, 1265, style="dark"), button("遣散", 628, 448, 1264))
@@ -131,7 +132,7 @@ def equipment_choice():
 def worn_equipment():
     return popup("装备", 620, 424, 2127,
                  shrine(220, 256, image("", 110, 100, 120, 120, tag=2125), display("", 110, 192, 200, 27, tag=2123),
-                        stars(110, 228, 6611)),
+                        night_stars(110, 228, 6611)),
                  figure("强化等级", 284, 76, 290, 2124, 22), heading("属性", 430, 118, 300),
                  plate(280, 140, 300, 164, attribute_rows(44, 10, 230, CARD_ATTRIBUTES, 36), style="light"),
                  button("卸下", 130, 354, 2133, style="dark"), button("更换", 310, 354, 2132, style="indigo"),
@@ -145,8 +146,9 @@ def strengthening():
     for row, gain in zip(rows, (2079, 2083, 2088, 2093)):
         row.children.append(label("", 204, 15, 110, 20, JADE, "left", tag=gain))
     return popup("装备强化", STEP_WIDTH, 530, 1255,
-                 subject_shrine(390, 130, subject_level(), stars(122, 346, 6610, 24), purse_tag=5056),
+                 subject_shrine(390, 130, subject_level(), night_stars(122, 346, 6610, 24), purse_tag=5056),
                  plate(COLUMN, 52, COLUMN_WIDTH, 174, label("", COLUMN_WIDTH / 2, 24, 380, 24, WINE, tag=1543), rows,
                        style="light"),
-                 costs(236, 10235, (1537, 1538, 1540), 1437), note("装备等级最高为主公等级的两倍", 270, 10237),
-                 button("一键强化", AXIS - 100, 460, 51182, w=180, style="jade"), button("强化", AXIS + 100, 460, 1539, w=180))
+                 costs(236, 10235, (1537, 1538, 1540), 1437,
+                       button("一键强化", COLUMN_WIDTH / 2 - 100, 224, 51182, w=180, style="jade")),
+                 note("装备等级最高为主公等级的两倍", 310, 10237), button("强化", AXIS + 100, 460, 1539, w=180))

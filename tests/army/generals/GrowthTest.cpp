@@ -53,7 +53,7 @@ TEST_F(Growth, BooksRaiseTheLevelAndAPileUsesAsManyAsThereAre) {
 }
 
 TEST_F(Growth, ATroopGrowsToTwentySoldiers) {
-    openScreen([](auto& player) { player.addItem(ridersBanner, 500); });
+    openScreen([](auto& player) { player.addItem(ridersBanner, 600); });
     tap(tag::troopTab);
     tap(tag::troopSize);
     snapshot("amountadd");
