@@ -1,4 +1,4 @@
-"""The plaques of the generals' list, "harrick_0.png" to "harrick_5.png": one for each star, and one for the greatest."""
+"""The plaques of the generals' list: one for each of the five stars, and a sixth for the greatest."""
 from art.paint import (BRONZE, GOLD, INK, RED, STAR_COLOURS, WHITE, c, clipped, fade, glow, mix, oval, paint, picture,
                        plaque, star)
 

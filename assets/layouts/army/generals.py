@@ -22,7 +22,8 @@ def roster():
     bust = group(4, 4, 84, 88, image("", 42, 66, 154, 198, tag=1082), clip=True)
     row = group(0, 0, 184, 96, image("", 92, 48, 184, 96, tag=1083), bust,
                 display("", 134, 23, 88, 22, tag=1076), night_stars(134, 50, 1118, 17),
-                display("Lv", 92, 75, 24, 16, align="left"), display("", 116, 75, 34, 18, WHITE, align="left", tag=1075),
+                display("Lv", 92, 75, 24, 16, align="left"),
+                display("", 116, 75, 34, 18, WHITE, align="left", tag=1075),
                 display("", 176, 75, 28, 18, GOLD, align="right", tag=5417),
                 plate(4, 68, 46, 24, display("出战", 23, 12, 38, 15, GOLD), style="lacquer", tag=5859),
                 plate(-1, -1, 186, 98, plate(2, 2, 182, 94, style="selected"), style="selected", tag=52180), tag=1074)
@@ -34,7 +35,8 @@ def roster():
 
 def slot(index, tags):
     press, picture, quality, level = tags
-    worn = image("", 33, 33, 66, 66, display("", 62, 54, 58, 15, WHITE, align="right", tag=level), tag=picture, visible=False)
+    worn = image("", 33, 33, 66, 66, display("", 62, 54, 58, 15, WHITE, align="right", tag=level), tag=picture,
+                 visible=False)
     return plate_button(STAGE - 173 + 70 * index, BOTTOM - 67, 66, 66, press,
                         image(f"ui/slot_{index + 1}.png", 33, 33, 54, 54), display("+", 54, 53, 20, 22, GOLD), worn,
                         stars(33, 2, quality, 12, ground=False), style="slot")
@@ -45,7 +47,8 @@ def stage():
              (1046, 3092, 6608, 51176), (1047, 3093, 6609, 51177))
     return [image("", STAGE, 344, 336, 432, tag=1084),
             plate(STAGE - 172, TOP, 344, 52, image("", 28, 26, 36, 36, tag=51185),
-                  display("", 52, 25, 130, 30, align="left", tag=1057), star_rank(245, 26, 51179, 51728, 22), style="dark"),
+                  display("", 52, 25, 130, 30, align="left", tag=1057), star_rank(245, 26, 51179, 51728, 22),
+                  style="dark"),
             stamp("出战中", STAGE + 122, 152, 96, tag=7082, visible=False),
             [slot(index, tags) for index, tags in enumerate(slots)]]
 
@@ -63,7 +66,8 @@ def foot(left, right):
 def attributes_page():
     values = (1051, 49572), (1052, 49574), (1053, 49575), (1054, 49576), (1055, 49577)
     return page(1099,
-                plate(16, 18, INNER, 54, image("ui/power.png", 34, 27, 36, 36), display("战力", 60, 27, 60, 24, align="left"),
+                plate(16, 18, INNER, 54, image("ui/power.png", 34, 27, 36, 36),
+                      display("战力", 60, 27, 60, 24, align="left"),
                       display("", INNER - 20, 27, 200, 32, GOLD, align="right", tag=10659), style="lacquer"),
                 figure("等级", 22, 100, 100, 1061, 22), bar(244, 100, 236, 1063, 24, text_tag=1060),
                 heading("属性", CENTRE, 142, INNER),
@@ -89,7 +93,8 @@ def troop_page():
 
 def skill_card(kind, y, tags, raise_tag):
     row, icon, level, name, description = tags
-    return plate(16, y, INNER, 234, image("", 62, 60, 96, 96, tag=icon), label("", 124, 42, 210, 28, WINE, "left", tag=name),
+    return plate(16, y, INNER, 234, image("", 62, 60, 96, 96, tag=icon),
+                 label("", 124, 42, 210, 28, WINE, "left", tag=name),
                  label(kind, 124, 82, 90, 19, FADED, "left"), label("", 214, 82, 80, 21, JADE, "left", tag=level),
                  paragraph("", 18, 114, INNER - 36, 56, 19, middle=True, tag=description),
                  button("技能升级", INNER / 2, 198, raise_tag, w=160, h=48), tag=row)
@@ -103,13 +108,15 @@ def skills_page():
 def star_page():
     filters = zip((55987, 55975, 55979, 55983, 56442), ("1星", "2星", "3星", "4星", "5星+"))
     candidate = plate(0, 0, INNER - 4, 84, plate(6, 4, 76, 76, style="slot"), image("", 44, 42, 72, 72, tag=53336),
-                      display("", 94, 26, 100, 22, align="left", tag=55432), display("Lv", 204, 27, 26, 17, align="left"),
+                      display("", 94, 26, 100, 22, align="left", tag=55432),
+                      display("Lv", 204, 27, 26, 17, align="left"),
                       display("", 230, 27, 44, 19, WHITE, align="left", tag=53312),
                       star_rank(144, 60, 53324, 53326), check_box(308, 42, 54062, 48), tag=53308, style="dark")
     cover = plate(10, 62, PAGE_WIDTH - 20, PAGE_HEIGHT - 72, image("ui/lock.png", 180, 130, 88, 88),
                   label("此武将不能升星", 180, 216, 320, 26, WINE),
                   paragraph("四星及以上的武将可以消耗其他武将来升星，最高十星。", 40, 248, 280, 90, 19, FADED, "centre"), tag=57375)
-    return page(53286, label("升星经验", 20, 36, 90, 20, FADED, "left"), bar(238, 36, 250, 53344, 24, "gold", text_tag=54984),
+    return page(53286, label("升星经验", 20, 36, 90, 20, FADED, "left"),
+                bar(238, 36, 250, 53344, 24, "gold", text_tag=54984),
                 [[check_box(32 + 67 * i, 86, tag, 32), label(caption, 48 + 67 * i, 86, 46, 17, align="left")]
                  for i, (tag, caption) in enumerate(filters)],
                 list_view(16, 110, INNER - 4, 324, gap=6, tag=53307), candidate,

@@ -16,13 +16,15 @@ def shrine(w, h, *children):
 
 
 def general_shrine(star_bar):
-    return shrine(300, 432, image("", 150, 186, 280, 360, tag=1246), display("", 20, 396, 100, 26, align="left", tag=1249),
+    return shrine(300, 432, image("", 150, 186, 280, 360, tag=1246),
+                  display("", 20, 396, 100, 26, align="left", tag=1249),
                   display("", 150, 397, 60, 19, GOLD, tag=1250), night_stars(234, 396, star_bar))
 
 
 def subject_shrine(h, side, *children, purse_tag=None):
     """A troop, a skill or a piece of equipment with its name, and beneath it the role's coins."""
-    return [shrine(244, h, image("", 122, 132, side, side, tag=1246), display("", 122, 262, 210, 30, tag=1303), *children),
+    return [shrine(244, h, image("", 122, 132, side, side, tag=1246), display("", 122, 262, 210, 30, tag=1303),
+                   *children),
             label("持有", 46, h + 76, 50, 19, FADED, "left"), purse("coin", 190, h + 76, purse_tag, 188)]
 
 
@@ -77,7 +79,8 @@ def dismissal():
 @layout("amountadd")
 def troop_size():
     return popup("扩充兵力", STEP_WIDTH, 480, 1255,
-                 subject_shrine(340, 210, display("等级", 122, 304, 50, 20, align="right"), subject_level(130, align="left"),
+                 subject_shrine(340, 210, display("等级", 122, 304, 50, 20, align="right"),
+                                subject_level(130, align="left"),
                                 purse_tag=5059),
                  step("士兵人数", 56, 1298, 1250), heading("所需", AXIS, 162, COLUMN_WIDTH),
                  costs(186, 2591, (1304, 1301, 1257), 1436), note("兵力已满，不能再扩充", 220, 2592),
@@ -91,7 +94,8 @@ def troop_level():
                  step("士兵等级", 56, 1301, 1257),
                  plate(COLUMN, 144, COLUMN_WIDTH, 148,
                        [[attribute(i, 60, 30 + 44 * i, 200, value, size=22),
-                         label("", 280, 30 + 44 * i, 110, 22, JADE, "left", tag=gain)] for i, (value, gain) in enumerate(gains)]),
+                         label("", 280, 30 + 44 * i, 110, 22, JADE, "left", tag=gain)] for i,
+                        (value, gain) in enumerate(gains)]),
                  group(COLUMN, 310, COLUMN_WIDTH, 50, label("升一级花费", 90, 25, 116, 21, FADED, "left"),
                        amount("coin", 208, 25, 180, 1423, 22, WINE), tag=10230),
                  note("士兵等级最高为主公等级的两倍", 294, 10231),
@@ -102,18 +106,21 @@ def troop_level():
 def skill_level():
     return popup("技能升级", STEP_WIDTH, 480, 1255, subject_shrine(340, 130, subject_level(), purse_tag=5053),
                  plate(COLUMN, 52, COLUMN_WIDTH, 124, label("", COLUMN_WIDTH / 2, 26, 380, 24, WINE, tag=1543),
-                       paragraph("", 18, 46, COLUMN_WIDTH - 36, 70, 20, align="centre", middle=True, tag=1544), style="light"),
+                       paragraph("", 18, 46, COLUMN_WIDTH - 36, 70, 20, align="centre", middle=True, tag=1544),
+                       style="light"),
                  costs(186, 10232, (1537, 1538, 1540), 1437), note("已臻化境，无需再练", 220, 10234),
                  button("升级", AXIS, 410, 1539, w=180))
 
 
 @layout("jinhuats")
 def star_up_preview():
-    gain = group(0, 0, 380, 42, image("", 70, 21, 30, 30, tag=4416), label("", 96, 21, 130, 21, FADED, "left", tag=4417),
+    gain = group(0, 0, 380, 42, image("", 70, 21, 30, 30, tag=4416),
+                 label("", 96, 21, 130, 21, FADED, "left", tag=4417),
                  label("", 236, 21, 130, 24, JADE, "left", tag=4424), tag=54056)
     return popup("升星", 820, 524, 54061, shrine(320, 432, image("", 160, 216, 308, 396, tag=4363)),
                  plate(380, 56, 400, 64, star_rank(72, 32, 4362, 56506, 22),
-                       image("skin/arrow.png", 194, 32, 33, 36, rotation=-90), star_rank(290, 32, 53915, 53916, 24), style="dark"),
+                       image("skin/arrow.png", 194, 32, 33, 36, rotation=-90), star_rank(290, 32, 53915, 53916, 24),
+                       style="dark"),
                  figure("获得升星经验", 386, 150, 380, 53922, 21), bar(580, 186, 400, 53914, 26, "gold", text_tag=54980),
                  plate(380, 216, 400, 146, list_view(10, 10, 380, 126, gap=0, tag=54057), gain, style="light"),
                  label("", 580, 392, 400, 20, RED, tag=4391), button("确定升星", 580, 450, 4390, w=180))
@@ -121,9 +128,11 @@ def star_up_preview():
 
 @layout("equipxz")
 def equipment_choice():
-    row = plate(0, 0, 716, 108, image("", 56, 54, 84, 84, tag=2125), label("", 112, 34, 140, 24, WINE, "left", tag=2123),
+    row = plate(0, 0, 716, 108, image("", 56, 54, 84, 84, tag=2125),
+                label("", 112, 34, 140, 24, WINE, "left", tag=2123),
                 stars(157, 74, 6612, 18), label("", 210, 75, 56, 18, JADE, "left", tag=2124),
-                attribute_rows(268, 20, 164, CARD_ATTRIBUTES[:2], 34), attribute_rows(432, 20, 164, CARD_ATTRIBUTES[2:], 34),
+                attribute_rows(268, 20, 164, CARD_ATTRIBUTES[:2], 34),
+                attribute_rows(432, 20, 164, CARD_ATTRIBUTES[2:], 34),
                 button("穿戴", 652, 55, 2133, w=104), tag=2175)
     return popup("选择装备", 800, 550, 2127, list_view(40, 52, 716, 458, tag=2178), row)
 
