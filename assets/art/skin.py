@@ -200,7 +200,17 @@ def stage_banners(out):
             paint(SAND if name == "locked" else fade(16, 46, "#ffe9a8", GOLD), trim if name == "locked" else INK, 1.4)
 
 
+def tier_ribbons(out):
+    """Behind the headings of the gifts for recharging, one colour to a tab."""
+    for number, colour in enumerate(("jade", "indigo", "red"), 1):
+        with picture(out / f"shouchong{number}.png", 200, 36):
+            shape((2, 2), (197, 2), (183, 18), (197, 34), (2, 34))
+            paint(fade(0, 36, *BUTTONS[colour]), INK, 1.8)
+            shape((6, 6), (188, 6), (177.5, 18), (188, 30), (6, 30))
+            paint(None, GOLD, 1.2)
+
+
 def build(out):
-    for part in (plates, buttons, switches, gauges, marks, title_plaque, stage_banners):
+    for part in (tier_ribbons, plates, buttons, switches, gauges, marks, title_plaque, stage_banners):
         part(out)
     shutil.copy(FONT, out / "font.ttf")

@@ -1,7 +1,7 @@
 #include "army/shared/MaterialCost.h"
 
 #include "core/net/HttpConnect.h"
-#include "core/state/GameDataManager.h"
+#include "core/state/ShopSlots.h"
 #include "core/ui/Numbers.h"
 #include "core/ui/TipsManager.h"
 
@@ -72,12 +72,7 @@ void MaterialCost::buyMissing() const {
 void applyMaterialPurchase(const Res5004ShopBuySuccess& purchase) {
     gameData().updateItems(purchase.infos());
     gameData().add_ingot(purchase.consume());
-    auto& slots = gameData().shopItemsByShopId[materialShop];
-    if (const auto found = slots.find(purchase.shopid()); found != slots.end()) {
-        MsgBeanShopItem& slot = found->second;
-        slot.set_daysum(saturated(std::int64_t{slot.daysum()} + purchase.sum()));
-        slot.set_iscanbuy(purchase.iscanbuy());
-    }
+    countPurchase(gameData().shopItemsByShopId[materialShop], purchase);
 }
 
 }  // namespace kestal

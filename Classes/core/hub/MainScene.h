@@ -10,6 +10,7 @@ namespace kestal {
 
 class AchievePanel;
 class BattleSelectPanel;
+class ChongzhiPanel;
 class Login30DayPanel;
 class Login7DayPanel;
 class MailPanel;
@@ -81,6 +82,7 @@ private:
     static constexpr int fullStamina = 100;
 
     Weak<AchievePanel> achievePanel;
+    Weak<ChongzhiPanel> firstRechargePanel;
     Weak<SignInPanel> signInPanel;
     Weak<Login30DayPanel> login30Panel;
     Weak<Login7DayPanel> login7Panel;

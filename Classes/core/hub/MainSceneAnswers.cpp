@@ -2,7 +2,10 @@
 #include "base/Log.h"
 #include "core/hub/MainScene.h"
 #include "core/ui/GlobalMessage.h"
+#include "services/activities/MediaCarItemPanel.h"
 #include "services/activities/SignInPanel.h"
+#include "services/recharge/YueKaBuyPanel.h"
+#include "services/recharge/YueKaUsingPanel.h"
 
 namespace kestal {
 
@@ -84,11 +87,17 @@ void MainScene::receiveSignReward(const Res12008RewardSignReward& claim) {
 void MainScene::receiveGiftCode(const Res12010RewardMediaCard& prize) {
     if (!prize.changeitem().empty()) gameData().updateItem(prize.changeitem(0));
     if (prize.additem().empty()) return log::warning("a gift code's answer carries no prize");
+    openPanel(MediaCarItemPanel::create(prize.additem(0)));
 }
 
 void MainScene::showMonthCard(const Res12012MonthCardInfo& card) {
-    const bool owned = card.monthcardtype() != 0;
-    if (owned) receiveGifts(card.changeitem(), {}, card.coin(), card.ingot());
+    if (card.monthcardtype() == 0) {
+        openPanel(YueKaBuyPanel::create(card.count()));
+        return;
+    }
+    if (!monthCardPanel) monthCardPanel = openRemembered(YueKaUsingPanel::create());
+    if (monthCardPanel) monthCardPanel->updateShow(card);
+    receiveGifts(card.changeitem(), {}, card.coin(), card.ingot());
 }
 
 void MainScene::receiveAttachments(const Res13008AccessoryMail& mail) {

@@ -9,7 +9,11 @@
 #include "core/hub/MainScene.h"
 #include "core/hub/settings/GameSetPanel.h"
 #include "core/ui/GlobalMessage.h"
+#include "services/activities/KaifuJJPanel.h"
+#include "services/activities/LiBaoActiovePanel.h"
 #include "services/activities/SignInPanel.h"
+#include "services/recharge/ChongzhiPanel.h"
+#include "services/shop/ShopScene.h"
 
 namespace kestal {
 namespace {
@@ -84,9 +88,9 @@ void MainScene::buttonHandler(Widget* sender) {
 
         case tag::loginRewards: openDengLu30(); break;
 
-        case tag::shop: break;
+        case tag::shop: fadeTo(ShopScene::scene()); break;
 
-        case tag::giftCode: break;
+        case tag::giftCode: openPanel(LiBaoActiovePanel::create()); break;
 
         case tag::monthCard: sendRequest(code::reqGetMonthCardInfo, Req12011GetMonthCardInfo()); break;
 
@@ -114,9 +118,15 @@ void MainScene::openDengLu30() {}
 
 void MainScene::openQianDao() { signInPanel = openRemembered(SignInPanel::create()); }
 
-void MainScene::openShouChong() {}
+void MainScene::openShouChong() {
+    // One whose tiers the server refused has never shown itself, so the player could not close it.
+    if (firstRechargePanel) firstRechargePanel->removeFromParent();
+    firstRechargePanel = openRemembered(ChongzhiPanel::create());
+}
 
-void MainScene::openKaifuJJ() {}
+void MainScene::openKaifuJJ() {
+    if (auto* fund = openPanel(KaifuJJPanel::create())) fund->setUpdateCallBack([this] { updateRoleInfo(); });
+}
 
 // The two modes beside the campaign.
 

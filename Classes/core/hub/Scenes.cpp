@@ -2,6 +2,7 @@
 
 #include "core/entry/UpdateScene.h"
 #include "core/hub/MainScene.h"
+#include "services/recharge/ChongZhiScene.h"
 
 namespace kestal::scenes {
 
@@ -11,6 +12,6 @@ void showHub() { fadeTo(MainScene::scene()); }
 
 void showBattle() {}
 
-void showRecharge() {}
+void showRecharge() { fadeTo(ChongZhiScene::scene()); }
 
 }  // namespace kestal::scenes
