@@ -32,13 +32,13 @@ def server_lists():
                        plate(242, 14, 76, 36, label("", 38, 18, 64, 20, PAPER, tag=25), style="dark"))
     shade = image("skin/plate_shade.png", MIDDLE, HEIGHT / 2, WIDTH + 40, HEIGHT + 40, fill="stretch", inset=14,
                   grow=(1, 1))
-    return group(0, 0, WIDTH, HEIGHT, shade,
+    return group(0, 0, WIDTH, HEIGHT, shade, group(LEFT, 0, RIGHT - LEFT, HEIGHT, touch=True),
                  popup("选择服务器", 780, 500, 7490,
                        heading("最近登录", 207, 68, 330), list_view(42, 94, 330, 368, tag=7384),
                        label("还没有登录过的服务器", 207, 126, 320, 20, FADED, tag=7394),
                        heading("全部服务器", 569, 68, 330), list_view(404, 94, 330, 368, tag=19),
                        group(0, 0, 330, 64, row, tag=7388)),
-                 tag=7380, touch=True)
+                 tag=7380)
 
 
 @layout("loading")
