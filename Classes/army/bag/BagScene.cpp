@@ -8,6 +8,7 @@
 #include "core/ui/GlobalMessage.h"
 #include "core/ui/Numbers.h"
 #include "core/ui/Purses.h"
+#include "core/ui/Tabs.h"
 
 namespace kestal {
 namespace {
@@ -16,10 +17,7 @@ namespace tag {
 constexpr int back = 6;
 constexpr int coins = 7;
 constexpr int ingots = 8;
-constexpr int consumableTab = 19;
-constexpr int equipmentTab = 20;
-constexpr int otherTab = 21;
-constexpr int fragmentTab = 2562;
+constexpr int tabs[] = {19, 20, 21, 2562};
 constexpr int cellTemplate = 26;
 constexpr int itemList = 29;
 constexpr int emptyTabHint = 30;
@@ -51,16 +49,15 @@ constexpr int boxNote = 2164;
 
 struct TabPage {
     BagTab tab;
-    int checkBox;
     GameDataManager::Items GameDataManager::*items;
     std::optional<int> actionButton;
 };
 
 constexpr TabPage tabPages[] = {
-    {BagTab::consumables, tag::consumableTab, &GameDataManager::usableItems, tag::useButton},
-    {BagTab::equipment, tag::equipmentTab, &GameDataManager::equipItems, tag::decomposeButton},
-    {BagTab::other, tag::otherTab, &GameDataManager::otherItems, {}},
-    {BagTab::fragments, tag::fragmentTab, &GameDataManager::fragmentItems, tag::composeButton},
+    {BagTab::consumables, &GameDataManager::usableItems, tag::useButton},
+    {BagTab::equipment, &GameDataManager::equipItems, tag::decomposeButton},
+    {BagTab::other, &GameDataManager::otherItems, {}},
+    {BagTab::fragments, &GameDataManager::fragmentItems, tag::composeButton},
 };
 
 /// By id; but equipment that is worn comes first, then the higher level, then the lower model.
@@ -143,9 +140,7 @@ bool BagScene::init() {
     if (!initWithLayout("pack.ExportJson", SceneId::bag, tag::back)) return false;
     itemList = widget<ListView>(tag::itemList);
     cellTemplate = park(widget(tag::cellTemplate));
-    for (const auto& page : tabPages) {
-        widget<CheckBox>(page.checkBox)->onToggle([this, &page](CheckBox* box) { tabSelectedHandler(box, page.tab); });
-    }
+    wireTabs(layout, tag::tabs, std::bind_front(&BagScene::tabSelectedHandler, this));
     wire({tag::useButton, tag::decomposeButton, tag::composeButton}, &BagScene::buttonHandler);
     listen(this,
            {code::resItemUpdate, code::resEquipDecompose, code::resBoxUseResult, code::resSellItemResult,
@@ -162,10 +157,8 @@ void BagScene::tabSelectedIndex(BagTab tab) {
     selectedCanva = nullptr;
     itemList->clear();
     if (std::exchange(currentTab, tab) != tab) itemList->scrollToTop();
+    markTab(layout, tag::tabs, static_cast<int>(tab));
     for (const auto& page : tabPages) {
-        auto* checkBox = widget<CheckBox>(page.checkBox);
-        checkBox->setSelected(page.tab == tab);
-        checkBox->setTouchEnabled(page.tab != tab);
         if (page.actionButton) widget(*page.actionButton)->setVisible(page.tab == tab);
     }
 
@@ -237,9 +230,9 @@ void BagScene::showOtherInfo(const CommonItemValue& record) {
     widget(tag::sourceRow)->setVisible(hasSource);
 }
 
-void BagScene::tabSelectedHandler(CheckBox* sender, BagTab tab) {
-    acknowledgeTap(sender);
-    tabSelectedIndex(tab);
+void BagScene::tabSelectedHandler(int tab) {
+    reportToGuide(widget(tag::tabs[tab]));
+    tabSelectedIndex(static_cast<BagTab>(tab));
 }
 
 void BagScene::selectedHandler(ItemCanva* cell) {

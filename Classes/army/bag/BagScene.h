@@ -26,7 +26,7 @@ private:
     void showEquipInfo(const MsgBeanItemInfo& item);
     void showOtherInfo(const CommonItemValue& record);
 
-    void tabSelectedHandler(CheckBox* sender, BagTab tab);
+    void tabSelectedHandler(int tab);
     void selectedHandler(ItemCanva* cell);
     void buttonHandler(Widget* sender);
     void requestHandler(const Answer& answer);
