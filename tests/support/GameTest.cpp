@@ -6,11 +6,13 @@
 #include "core/app/Scenes.h"
 #include "core/ui/GlobalMessage.h"
 #include "java/Java.h"
+#include "support/Battles.h"
 
 namespace kestal::test {
 namespace {
 
 constexpr std::uint32_t serverSeed = 184;
+constexpr std::uint32_t battleSeed = 208;
 
 std::int64_t noonOfAFixedDay() {
     std::tm noon{};
@@ -52,6 +54,7 @@ void expectSame(const std::map<std::int64_t, Record>& client, const std::map<std
 
 GameTest::GameTest() {
     buildSettings().guideEnabled = false;
+    seedBattles(battleSeed);
     http::setTransport(
         [this](const http::Request& request, const http::Completion& answer) { answer(respond(request)); });
     java::setStandIn([this](const std::string&, const std::string& method, const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 #include "core/app/Scenes.h"
 
+#include "battle/field/FightScene.h"
 #include "core/entry/UpdateScene.h"
 #include "core/hub/MainScene.h"
 #include "services/recharge/ChongZhiScene.h"
@@ -10,7 +11,7 @@ void showUpdate() { Director::getInstance()->replaceScene(UpdateScene::scene());
 
 void showHub() { fadeTo(MainScene::scene()); }
 
-void showBattle() {}
+void showBattle() { fadeTo(FightScene::scene()); }
 
 void showRecharge() { fadeTo(ChongZhiScene::scene()); }
 

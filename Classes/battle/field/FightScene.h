@@ -1,0 +1,51 @@
+// The screen of a battle, built from the game state's battle context. The armies wait behind the HUD's preview until
+// the player starts the fight; the scene then keeps the clock, casts role skills automatically, and tells the HUD
+// when one side is gone.
+#pragma once
+
+#include <set>
+
+#include "battle/field/FightMap.h"
+#include "core/ui/BaseUIScene.h"
+
+namespace kestal {
+
+class FightScene : public BaseUIScene {
+public:
+    static Node* scene() { return sceneOf(make<FightScene>()); }
+    bool init();
+
+    /// The HUD calls these two when the player leaves the preview.
+    void changePosition();
+    void startFight();
+
+    static int getMyFormationHP();
+    static int getEmemyFormationHP();
+
+    FightMap* fightMap = nullptr;
+
+private:
+    using Skills = std::vector<Handle<SkillValue>>;
+
+    void endEarlierBattle();
+    void fieldArmy(FormationType side);
+    void testFightOver();
+    void updateTileAndHp();
+    void endFight(bool won);
+    void showSuccess();
+    void showFail();
+
+    void initAutoTimes();
+    void autoSkillTest();
+    void autoSkillRun();
+    void enemyAutoSkillRun();
+
+    FightUIPanel* fightUI = nullptr;
+    std::map<std::int64_t, Weak<Formation>> formationsByPet;  ///< the player's, until he has left the preview
+    Skills mySkills;
+    Skills enemySkills;
+    std::set<int> myAutoSeconds;  ///< of the battle's clock, at which automatic casting may fire
+    std::set<int> enemyAutoSeconds;
+};
+
+}  // namespace kestal
