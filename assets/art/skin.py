@@ -3,7 +3,7 @@ import math
 import shutil
 
 from art.paint import (BRONZE, GOLD, INDIGO, INK, JADE, PAPER, RED, SAND, UMBER, WHITE, WINE, at, c, fade, glow, mix,
-                       oval, paint, picture, plaque, shape, star, stroke)
+                       oval, paint, picture, plaque, shape, star, stroke, text)
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 
@@ -169,6 +169,58 @@ def marks(out):
         paint(glow(0, 0, 128, "#ffe28a", GOLD), None)
 
 
+def pennant(colour):
+    """A flame-edged war flag on a pole that rises from the origin."""
+    shape((0, -150), *[(78 * i / 8 + 7 * (i % 2), -150 + 50 * i / 8 - 9 * (i % 2)) for i in range(1, 9)],
+          *[(78 - 78 * i / 8 + 3 * (i % 2), -100 + 26 * i / 8 + 10 * (i % 2)) for i in range(1, 9)])
+    paint(GOLD, INK, 1.6)
+    shape((0, -143), (64, -102), (0, -81))
+    paint(colour, INK, 1.2)
+    oval(19, -109, 9, 9)
+    paint(PAPER, INK, 1.2)
+    for line, width in ((INK, 6), ("#8f241d", 3)):
+        stroke((0, 0), (0, -154))
+        paint(None, line, width)
+    shape((0, -176), (6, -160), (0, -152), (-6, -160))
+    paint(fade(-176, -152, WHITE, BRONZE), INK, 1.4)
+
+
+def ribbon(top, bottom, trim):
+    """An arched band with forked tails, around the origin."""
+    for flip in (False, True):
+        with at(0, 0, flip=flip):
+            shape((150, -14), (200, -16, 230, -6, 268, -4), (244, 22), (262, 54), (226, 46, 196, 42, 150, 46))
+            paint(fade(-14, 54, mix(top, INK, 0.25), mix(bottom, INK, 0.25)), INK, 2.4)
+            shape((186, 34), (150, 46), (150, 26))
+            paint(mix(bottom, INK, 0.6), INK, 2)
+    for inset, fill, line, width in ((0, fade(-44, 34, top, bottom), INK, 2.6), (6, None, trim, 1.8)):
+        x, up, down = 186 - inset, -32 + inset, 34 - inset
+        shape((-x, up), (-70, up - 12, 70, up - 12, x, up), (x, down), (70, down - 12, -70, down - 12, -x, down))
+        paint(fill, line, width)
+
+
+def battle_marks(out):
+    crests = {"victory": (BUTTONS["red"], GOLD, (INDIGO, JADE)),
+              "defeat": (("#6b7280", "#343a46"), BRONZE, ("#59606b", "#7b7468"))}
+    for name, (band, trim, flags) in crests.items():
+        with picture(out / f"skin/crest_{name}.png", 600, 200), at(300, 138):
+            for flip in (False, True):
+                for (x, degrees), colour in zip(((104, 24), (128, 50)), flags):
+                    with at(0, 0, flip=flip), at(x, 22, 0.9, degrees):
+                        pennant(colour)
+            ribbon(*band, trim)
+    for name, caption, style in (("common", "普通", "jade"), ("elite", "精英", "red")):
+        with picture(out / f"skin/kind_{name}.png", 64, 32):
+            plaque(1, 1, 62, 30, 6)
+            paint(fade(0, 32, *BUTTONS[style]), INK)
+            text(caption, 32, 16, 19, PAPER)
+    for name, colour in (("own", INDIGO), ("enemy", RED)):
+        with picture(out / f"skin/ground_{name}.png", 48, 48):
+            bordered(48, mix(colour, PAPER, 0.35), colour, alpha=0.3, width=1.3)
+        with picture(out / f"skin/plate_{name}.png", 48, 48):
+            bordered(48, fade(0, 48, mix(colour, WHITE, 0.08), mix(colour, INK, 0.45)), INK, width=2, inner=GOLD)
+
+
 def title_plaque(out):
     """Lacquer between two scrolled ends."""
     with picture(out / "skin/title.png", 140, 56):
@@ -211,6 +263,6 @@ def tier_ribbons(out):
 
 
 def build(out):
-    for part in (tier_ribbons, plates, buttons, switches, gauges, marks, title_plaque, stage_banners):
+    for part in (tier_ribbons, plates, buttons, switches, gauges, marks, battle_marks, title_plaque, stage_banners):
         part(out)
     shutil.copy(FONT, out / "font.ttf")

@@ -34,7 +34,7 @@ def sliced(picture, inset):
 
 def plate(x, y, w, h, *children, style="sand", **members):
     """Styles: frame (lacquer around paper; keep 30 points in from its edge), paper, sand, light, slot, dark, shade,
-    lacquer, and selected (an outline to lay over another)."""
+    lacquer, own and enemy (the sides' colours), and selected (an outline to lay over another)."""
     return boxed("image", x, y, w, h, *children, **sliced(f"skin/plate_{style}.png", 44 if style == "frame" else 14),
                  **members)
 
@@ -183,6 +183,32 @@ def card(x, y, side, face, troop=None, level=None, name=None):
             image("", left + 13, top + 13, 28, 28, tag=troop) if troop else None,
             display("", left + side - 6, top + 14, side - 34, 16, GOLD, align="right", tag=level) if level else None,
             display("", x, top + side - 13, side - 6, 18, WHITE, tag=name) if name else None]
+
+
+SLOT_CARD = 84
+
+
+def slot_card(tag, face, troop, level, name, handle=None):
+    """The template of a general on a formation_grid, with the tags of GeneralCard in FormationGrid.h. The handle holds
+    the portrait alone: it is what is dragged or mirrored."""
+    side = SLOT_CARD
+    return group(0, 0, side, side, group(0, 0, side, side, card(side / 2, side / 2, side, face), tag=handle),
+                 plate(3, side - 25, side - 6, 22, style="shade"), image("", 11, 11, 28, 28, tag=troop),
+                 display("", side - 18, 13, 40, 17, GOLD, align="right", tag=level),
+                 display("级", side - 11, 14, 20, 13, GOLD),
+                 display("", side / 2, side - 14, side - 6, 18, WHITE, tag=name), tag=tag, visible=False)
+
+
+def formation_grid(x, y, first_tag, side="own", pitch=(92, 88), slant=12):
+    """Five rows of four slots as they lie on the battlefield: slot 1 is the top row's front, which is on the right for
+    the "own" side and on the left for the "enemy", and each row lies `slant` further right. The slots touch, so that a
+    drop never falls between two."""
+    w, h = pitch
+    for index in range(20):
+        row, rank = divmod(index, 4)
+        left, top = x + w * (3 - rank if side == "own" else rank) + slant * row, y + h * row
+        yield boxed("image", left + 3, top + 2, w - 6, h - 4, **sliced(f"skin/ground_{side}.png", 14))
+        yield group(left, top, w, h, tag=first_tag + index)
 
 
 def purse(icon, x, y, tag, w=150):

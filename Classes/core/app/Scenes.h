@@ -12,6 +12,8 @@ void showUpdate();
 void showHub();
 /// The battle that the game state's battle context describes.
 void showBattle();
+/// To the screen that the battle context's `returnScene` names.
+void returnFromBattle();
 void showRecharge();
 
 }  // namespace kestal::scenes

@@ -3,6 +3,7 @@
 #include "army/generals/GeneralsScene.h"
 #include "army/school/SchoolScene.h"
 #include "army/tavern/TavernScene.h"
+#include "battle/formation/FormationScene.h"
 #include "core/app/Scenes.h"
 #include "core/data/Constants.h"
 #include "core/hub/BuyTiliPanel.h"
@@ -72,7 +73,7 @@ void MainScene::buttonHandler(Widget* sender) {
 
         case tag::arena: openJingJiChang(); break;
 
-        case tag::formation: break;
+        case tag::formation: fadeTo(FormationScene::scene()); break;
 
         case tag::tower: openPaTa(); break;
 

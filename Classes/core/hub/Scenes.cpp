@@ -14,5 +14,6 @@ void showHub() { fadeTo(MainScene::scene()); }
 void showBattle() { fadeTo(FightScene::scene()); }
 
 void showRecharge() { fadeTo(ChongZhiScene::scene()); }
+void returnFromBattle() { showHub(); }
 
 }  // namespace kestal::scenes

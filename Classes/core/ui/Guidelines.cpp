@@ -58,6 +58,11 @@ void reportFinishedSteps() {
 
 }  // namespace
 
+void Guidelines::checkPanel(PanelId open) {
+    gameData().currentPanelId = open;
+    check();
+}
+
 void Guidelines::check() {
     auto& data = gameData();
     if (!data.guideEnabled || !data.currentScene) return;

@@ -3,6 +3,7 @@
 
 #include "core/data/TextRecords.h"
 #include "core/ui/Screen.h"
+#include "core/ui/ScreenIds.h"
 
 namespace kestal {
 
@@ -13,6 +14,8 @@ public:
 
     /// Shows the first step that is due on the current screen or else on the open panel, in place of any on show.
     static void check();
+    /// Likewise, once that panel has come to the front.
+    static void checkPanel(PanelId open);
 
     Guidelines();
 

@@ -28,8 +28,7 @@ bool PopUpPanel::initWithLayout(const std::string& file, PanelId id, std::option
 
 void PopUpPanel::onEnter() {
     slideIn();
-    gameData().currentPanelId = panelId;
-    Guidelines::check();
+    Guidelines::checkPanel(panelId);
 }
 
 void PopUpPanel::onClosePanelHandler(Widget* sender) {

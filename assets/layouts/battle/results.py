@@ -1,0 +1,92 @@
+"""What follows a battle: victory, defeat and the role's new level."""
+from layouts.kit import *
+
+
+def veil(opacity=255):
+    """Darkens the battlefield; its cut corners lie outside the window."""
+    return centred("image", MIDDLE, HEIGHT / 2, WIDTH + 40, HEIGHT + 40, grow=(1, 1), opacity=opacity,
+                   **sliced("skin/plate_shade.png", 14))
+
+
+def crest(kind, words, y, **members):
+    """`y` is the middle of its ribbon."""
+    return image(f"skin/crest_{kind}.png", MIDDLE, y - 31, 600, 200,
+                 display(words, 300, 131, 320, 42, GOLD if kind == "victory" else PAPER), **members)
+
+
+def stars_won():
+    places = [(-82, 62, 70), (0, 46, 86), (82, 62, 70)]
+    return group(0, 0, WIDTH, 120,
+                 [image("skin/star_dim.png", MIDDLE + x, y, side, side, color="#9a8f84") for x, y, side in places],
+                 [image("skin/star_lit.png", MIDDLE + x, y, side, side, tag=tag, visible=False)
+                  for (x, y, side), tag in zip(places, (110, 111, 112))], tag=109)
+
+
+def general_card():
+    return group(0, 0, 102, 126,
+                 card(51, 49, 98, face=145),
+                 plate(6, 71, 90, 23, style="shade"), display("LV", 12, 82, 30, 15, SAND, align="left"),
+                 display("", 38, 82, 44, 19, align="left", tag=147),
+                 image("ui/exp.png", 20, 112, 22, 22), label("+", 32, 112, 14, 18, JADE, "left"),
+                 label("", 44, 112, 56, 18, JADE, "left", tag=153),
+                 plate(48, 2, 52, 26, display("升级", 26, 12, 44, 16, GOLD), style="enemy", tag=154),
+                 display("—", 84, 82, 20, 14, SAND, tag=215), tag=144, visible=False)
+
+
+def gain(icon, caption, x, tag):
+    return plate(x, 112, 118, 84, image(f"ui/{icon}.png", 22, 24, 28, 28),
+                 label(caption, 40, 24, 74, 17, FADED, "left"), label("", 59, 60, 104, 27, WINE, tag=tag))
+
+
+@layout("fightrt")
+def victory():
+    left = 306
+    stage_kind = centred("checkBox", left + 32, 84, 64, 32, picture="skin/kind_common.png",
+                         selectedPicture="skin/kind_elite.png", tag=126, touch=False)
+    report = plate(118, 124, 900, 446,
+                   image("", 166, 232, 266, 342, tag=120),
+                   stage_kind, label("", left + 74, 84, 320, 25, WINE, "left", tag=124),
+                   figure("用时", left + 432, 84, 124, 125, size=22),
+                   gain("coin", "铜币", left, 130), gain("exp", "主公经验", left + 124, 131),
+                   gain("exp", "武将经验", left + 248, 133),
+                   plate(left + 372, 112, 178, 84, label("未获得物品", 89, 42, 160, 18, FADED, tag=134),
+                         reward_cell(48, 42, (213, 135, 127, 10269)), reward_cell(130, 42, (214, 138, 139, 10270))),
+                   label("主公经验", left, 220, 90, 19, FADED, "left"),
+                   bar(left + 320, 220, 460, 140, h=24, color="gold", text_tag=142),
+                   rule(left, 246, 550), list_view(left, 260, 552, 160, gap=4, tag=216), general_card(), style="frame")
+    return [veil(), image("skin/rays.png", MIDDLE, 110, 560, 560), report, crest("victory", "大获全胜", 128),
+            stars_won(), button("再战一次", MIDDLE + 170, 598, 155, w=180, style="jade"),
+            button("返回", MIDDLE + 360, 598, 158, w=180)]
+
+
+@layout("fightfl")
+def defeat():
+    """Also stands in for a victory that the server has refused."""
+    ways = [("generals", "培养武将", "升级、升星、穿戴装备"), ("formation", "调整阵型", "近战居前，留意兵种相克"),
+            ("tavern", "酒馆招募", "广纳名将，壮大军势")]
+    advice = [heading("胜败乃兵家常事", 670, 258, 400),
+              [plate(470, 282 + 76 * i, 400, 70, image(f"ui/menu_{icon}.png", 42, 35, 60, 60),
+                     label(way, 84, 22, 300, 21, WINE, "left"), label(detail, 84, 49, 300, 17, FADED, "left"))
+               for i, (icon, way, detail) in enumerate(ways)]]
+    refusal = paragraph("战报未被受理，此战未能记功。\n请返回后再试。", 470, 280, 400, 140, 23, align="centre", middle=True)
+    return [veil(), plate(218, 134, 700, 412, style="frame"),
+            image("", 352, 356, 224, 288, tag=189, color="#b8b0a8"), label("", 670, 218, 400, 25, WINE, tag=185),
+            group(0, 0, WIDTH, HEIGHT, advice, crest("defeat", "兵败而归", 140), tag=186),
+            group(0, 0, WIDTH, HEIGHT, refusal, crest("defeat", "战果未定", 140), tag=187, visible=False),
+            button("返回", MIDDLE, 580, 188, w=180)]
+
+
+def change_row(y, icon, caption, old, new):
+    return plate(40, y, 440, 54, image(f"ui/{icon}.png", 30, 27, 36, 36), label(caption, 58, 27, 150, 21, align="left"),
+                 label("", 256, 27, 70, 24, FADED, tag=old), image("skin/arrow.png", 316, 27, 24, 26, rotation=-90),
+                 label("", 380, 27, 80, 28, RED, tag=new))
+
+
+@layout("shengji")
+def level_up():
+    rows = [("exp", "主公等级", 165, 168), ("stamina", "当前体力", 174, 172), ("menu_generals", "上阵人数", 175, 177),
+            ("power", "士兵等级上限", 180, 178)]
+    return [veil(), veil(160), image("skin/rays.png", MIDDLE, 170, 520, 520, tag=10733),
+            plate(MIDDLE - 260, 184, 520, 352, [change_row(68 + 62 * i, *row) for i, row in enumerate(rows)],
+                  style="frame"),
+            crest("victory", "主公升级", 190), display("点击任意处继续", MIDDLE, 566, 300, 21)]

@@ -1,0 +1,168 @@
+#include "battle/formation/DragItemLayer.h"
+#include "battle/formation/FormationScene.h"
+#include "core/hub/MainScene.h"
+#include "core/ui/Guidelines.h"
+#include "support/GameTest.h"
+
+namespace kestal::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace tag {
+constexpr int hubFormation = 118;
+constexpr int back = 4;
+constexpr int list = 6;
+constexpr int cellName = 9;
+constexpr int reserveCount = 16;
+constexpr int fightPower = 29;
+constexpr int fieldedCount = 30;
+constexpr int help = 33;
+constexpr int full = 35;
+constexpr int cellHandle = 37;
+constexpr int closeHelp = 52;
+constexpr int firstSlot = 217;
+constexpr int save = 584;
+constexpr int cardName = 1070;
+}  // namespace tag
+
+constexpr int guanYu = 1001, zhangFei = 1002, liuBei = 1009, huangGai = 1026;
+
+/// A new player has three places, taken by 马岱 on slot 5, 刘备 on 9 and 韩当 on 10; 周仓 is in reserve.
+class FormationScreen : public GameTest {
+protected:
+    void enter(const server::Server::Edit& arrange = {}) {
+        logIn(arrange);
+        tap(tag::hubFormation);
+    }
+    Node* slot(int number) { return find(tag::firstSlot + number - 1); }
+    std::string nameOn(int number) {
+        return shown(tag::cardName, slot(number)) ? text(tag::cardName, slot(number)) : "";
+    }
+
+    std::vector<std::string> reserve() {
+        std::vector<std::string> names;
+        for (const Label* label : all<Label>(find(tag::list))) {
+            if (label->tag() == tag::cellName) names.push_back(label->text());
+        }
+        return names;
+    }
+    Node* inReserve(const std::string& name) {
+        for (const Label* label : all<Label>(find(tag::list))) {
+            if (label->text() == name) return find(tag::cellHandle, label->parent());
+        }
+        giveUp(name + " is not in the reserve");
+    }
+    std::vector<std::pair<std::string, int>> fieldedInState() {
+        std::vector<std::pair<std::string, int>> fielded;
+        for (const auto& [id, pet] : gameData().pets) {
+            if (pet.position() > 0) fielded.emplace_back(pet.name(), pet.position());
+        }
+        return fielded;
+    }
+};
+
+TEST_F(FormationScreen, GeneralsAreFieldedSwappedBenchedAndSaved) {
+    enter([](auto& player) {
+        player.setLevel(8);
+        player.addGeneral({.model = huangGai, .level = 3});
+        player.addGeneral({.model = zhangFei, .level = 2});
+        player.addGeneral({.model = guanYu, .level = 8});
+        player.addGeneral({.model = 1007, .star = 7});
+        player.addGeneral({.model = 1016, .level = 5});
+    });
+    EXPECT_THAT(reserve(), ElementsAre("周瑜", "关羽", "张飞", "貂蝉", "黄盖", "周仓"));
+    EXPECT_GT(slot(1)->worldPosition().x, slot(4)->worldPosition().x);
+    EXPECT_GT(slot(1)->worldPosition().y, slot(5)->worldPosition().y);
+    const auto counted = text(tag::reserveCount);
+    const int powerBefore = std::stoi(text(tag::fightPower));
+
+    drag(inReserve("关羽"), slot(13));
+    EXPECT_TRUE(heard(sound::equipment));
+    EXPECT_THAT(text(tag::fieldedCount), testing::StartsWith("4/"));
+    EXPECT_GT(std::stoi(text(tag::fightPower)), powerBefore);
+    snapshot("formation");
+
+    drag(slot(13), slot(9));
+    EXPECT_EQ(nameOn(9), "关羽");
+    EXPECT_EQ(nameOn(13), "刘备");
+    sounds.clear();
+    drag(slot(9), slot(9));
+    EXPECT_THAT(sounds, IsEmpty());
+
+    drag(slot(5), find(tag::list));
+    EXPECT_EQ(reserve().front(), "马岱");
+    EXPECT_EQ(text(tag::reserveCount), counted);
+
+    tap(tag::save);
+    EXPECT_TRUE(current<MainScene>());
+    EXPECT_THAT(fieldedInState(),
+                UnorderedElementsAre(std::pair("关羽", 9), std::pair("韩当", 10), std::pair("刘备", 13)));
+    expectStateOfFreshLogin();
+}
+
+TEST_F(FormationScreen, AFullFormationOnlyExchangesAndARefusedDropEndsTheDrag) {
+    enter([](auto& player) { player.addGeneral({.model = liuBei}); });
+    press(inReserve("周仓"));
+    EXPECT_TRUE(shown(tag::full));
+    release();
+    EXPECT_FALSE(shown(tag::full));
+
+    drag(inReserve("周仓"), slot(1));
+    EXPECT_EQ(nameOn(1), "");
+    EXPECT_THAT(toasts(), IsEmpty());
+    drag(inReserve("刘备"), slot(5));
+    EXPECT_THAT(toasts(), ElementsAre("不能同时上阵相同武将！"));
+
+    drag(slot(10), slot(5));
+    EXPECT_EQ(nameOn(5), "韩当");
+    EXPECT_THAT(reserve(), ElementsAre("刘备", "周仓"));
+    drag(inReserve("周仓"), slot(5));
+    EXPECT_EQ(nameOn(5), "周仓");
+    EXPECT_THAT(reserve(), ElementsAre("韩当", "刘备"));
+    EXPECT_THAT(current<DragItemLayer>()->children(), IsEmpty());
+}
+
+TEST_F(FormationScreen, NothingChangesUnlessTheServerConfirms) {
+    enter();
+    const auto before = fieldedInState();
+    tap(tag::help);
+    snapshot("shangzhen");
+    tap(tag::closeHelp);
+
+    drag(slot(9), slot(20));
+    refuseNext(code::reqChangePosition);
+    tap(tag::save);
+    EXPECT_EQ(nameOn(20), "刘备");
+    tap(tag::back);
+    EXPECT_TRUE(current<MainScene>());
+    EXPECT_EQ(fieldedInState(), before);
+}
+
+TEST_F(FormationScreen, TheTutorialAcceptsADropOnItsSlotOnly) {
+    logIn([](auto& player) { player.setLevel(3); });
+    auto* step = make<GuideValue>();
+    step->f_id = 3;
+    step->f_guide_type = 1;
+    step->f_button_name = "6";
+    step->f_context = "0";
+    tap(tag::hubFormation);
+    const Vec2 from = inReserve("周仓")->boundsInWorld().centre() - layoutOffset();
+    step->f_position_x = static_cast<int>(from.x);
+    step->f_position_y = static_cast<int>(from.y);
+    gameData().guides = {{static_cast<int>(SceneId::formation), {step}}};
+    gameData().guideEnabled = true;
+    Guidelines::check();
+
+    drag(inReserve("周仓"), slot(7));
+    EXPECT_EQ(nameOn(7), "");
+    EXPECT_TRUE(current<Guidelines>());
+    drag(inReserve("周仓"), slot(6));
+    EXPECT_EQ(nameOn(6), "周仓");
+    EXPECT_FALSE(current<Guidelines>());
+}
+
+}  // namespace
+}  // namespace kestal::test
