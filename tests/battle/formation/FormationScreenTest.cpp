@@ -3,6 +3,7 @@
 #include "core/hub/MainScene.h"
 #include "core/ui/Guidelines.h"
 #include "support/GameTest.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
 namespace {
@@ -12,7 +13,6 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace tag {
-constexpr int hubFormation = 118;
 constexpr int back = 4;
 constexpr int list = 6;
 constexpr int cellName = 9;
@@ -35,7 +35,7 @@ class FormationScreen : public GameTest {
 protected:
     void enter(const server::Server::Edit& arrange = {}) {
         logIn(arrange);
-        tap(tag::hubFormation);
+        tap(hub::formation);
     }
     Node* slot(int number) { return find(tag::firstSlot + number - 1); }
     std::string nameOn(int number) {
@@ -136,19 +136,18 @@ TEST_F(FormationScreen, NothingChangesUnlessTheServerConfirms) {
     refuseNext(code::reqChangePosition);
     tap(tag::save);
     EXPECT_EQ(nameOn(20), "刘备");
-    tap(tag::back);
+    tap(current<FormationScene>()->widget(tag::back));
     EXPECT_TRUE(current<MainScene>());
     EXPECT_EQ(fieldedInState(), before);
 }
 
 TEST_F(FormationScreen, TheTutorialAcceptsADropOnItsSlotOnly) {
-    logIn([](auto& player) { player.setLevel(3); });
+    enter([](auto& player) { player.setLevel(3); });
     auto* step = make<GuideValue>();
     step->f_id = 3;
     step->f_guide_type = 1;
     step->f_button_name = "6";
     step->f_context = "0";
-    tap(tag::hubFormation);
     const Vec2 from = inReserve("周仓")->boundsInWorld().centre() - layoutOffset();
     step->f_position_x = static_cast<int>(from.x);
     step->f_position_y = static_cast<int>(from.y);

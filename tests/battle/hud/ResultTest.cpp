@@ -1,0 +1,167 @@
+#include "battle/hud/FightShengjiPanel.h"
+#include "battle/hud/HudTest.h"
+#include "battle/stages/BattleSelectPanel.h"
+
+namespace kestal::test {
+namespace {
+
+using testing::ElementsAre;
+
+namespace tag {
+constexpr int stars[] = {110, 111, 112};
+constexpr int time = 125;
+constexpr int coins = 130;
+constexpr int itemCounts[] = {127, 139};
+constexpr int level = 147;
+constexpr int levelRose = 154;
+constexpr int again = 155;
+constexpr int returnAfterVictory = 158;
+constexpr int oldLevel = 165;
+constexpr int newLevel = 168;
+constexpr int lostStageName = 185;
+constexpr int returnAfterDefeat = 188;
+constexpr int generals = 216;
+}  // namespace tag
+
+class Result : public HudTest {
+protected:
+    int starsShown() {
+        return std::ranges::count_if(tag::stars, [&](int star) { return shown(star) != nullptr; });
+    }
+    Req2003FightStage report() { return lastSent<Req2003FightStage>(code::reqFightStage); }
+};
+
+TEST_F(Result, ANewPlayerWinsFightsAgainRisesALevelAndReturns) {
+    reachPreview();
+    const auto coins = gameData().getRoleInfo()->coin();
+    start();
+    ASSERT_TRUE(waitUntil([&] { return shown(tag::again); }, 120));
+    wait(0.6f);
+    snapshot("fightrt");
+    EXPECT_EQ(starsShown(), report().stars());
+    EXPECT_EQ(text(tag::coins), std::to_string(gameData().getRoleInfo()->coin() - coins));
+    EXPECT_TRUE(heard(sound::victory));
+    EXPECT_FALSE(current<FightShengjiPanel>());
+
+    tap(tag::again);
+    EXPECT_EQ(sentCount(code::reqCheckFightStart), 1);
+    EXPECT_EQ(Formation::ofSide(FormationFriend).size(), 3);
+    start();
+    rout(FormationEnemy);
+    snapshot("shengji");
+    EXPECT_EQ(text(tag::oldLevel), "1");
+    EXPECT_EQ(text(tag::newLevel), "2");
+    EXPECT_EQ(std::ranges::count(javaCalls, "roleUpLevel", &JavaCall::method), 1);
+
+    tapAt(find(tag::returnAfterVictory)->worldPosition());
+    settle();
+    EXPECT_FALSE(current<FightShengjiPanel>());
+    EXPECT_EQ(gameData().currentPanelId, PanelId::fightResult);
+    tap(tag::returnAfterVictory);
+    EXPECT_TRUE(current<BattleSelectPanel>());
+    expectStateOfFreshLogin();
+}
+
+TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
+    reachPreview();
+    struct Case {
+        FightType type;
+        int seconds;
+        const char* clock;
+        int stars;
+        const char* fanfare;
+    };
+    for (const auto& fight : {Case{FightTypeStage, 60, "01:00", 3, sound::threeStars},
+                              {FightTypeStage, 61, "01:01", 2, sound::twoStars},
+                              {FightTypeTower, 180, "03:00", 1, sound::oneStar},
+                              {FightTypeTower, 725, "12:05", 0, sound::oneStar},
+                              {FightTypeArena, 59, "00:59", 0, sound::victory}}) {
+        SCOPED_TRACE(fight.clock);
+        previewAs(fight.type);
+        start();
+        script(code::reqFightStage, code::resFightState, Res2004FightState());
+        sounds.clear();
+        rout(FormationEnemy, fight.seconds);
+        EXPECT_EQ(text(tag::time), fight.clock);
+        EXPECT_EQ(starsShown(), fight.stars);
+        EXPECT_TRUE(heard(fight.fanfare));
+        EXPECT_FALSE(shown(tag::again));
+        EXPECT_EQ(report().stars(), fight.stars);
+        EXPECT_EQ(report().has_stars(), fight.type != FightTypeArena);
+        EXPECT_EQ(report().roleid(), fight.type == FightTypeArena ? gameData().enemyRoleId : 0);
+        EXPECT_EQ(report().has_towerlevel(), fight.type == FightTypeTower);
+    }
+    expectStateOfFreshLogin();
+}
+
+TEST_F(Result, RisenGeneralsLeadRowsOfFiveAndTwoItemsAreShown) {
+    reachPreview();
+    Res2004FightState answer;
+    int level = 1;
+    for (const auto& [id, pet] : gameData().pets) {
+        *answer.add_petinfo() = pet;
+        answer.mutable_petinfo()->rbegin()->set_level(level++);
+    }
+    for (int stranger = 1; stranger <= 3; ++stranger) {
+        auto* pet = answer.add_petinfo();
+        pet->set_id(-stranger);
+        pet->set_modelid(1000 + stranger);
+        pet->set_level(level++);
+    }
+    for (int item = 1; item <= 3; ++item) {
+        answer.add_additems()->set_itemmodeid(item);
+        answer.mutable_additems()->rbegin()->set_num(item);
+    }
+    script(code::reqFightStage, code::resFightState, answer);
+    start();
+    rout(FormationEnemy);
+    snapshot("fightrt", "many");
+
+    ASSERT_EQ(rowCount(tag::generals), 2);
+    std::vector<std::string> cards;
+    for (Node* card : row(tag::generals, 0)->children()) {
+        cards.push_back(text(tag::level, card) + (shown(tag::levelRose, card) ? "+" : ""));
+    }
+    EXPECT_THAT(cards, ElementsAre("4+", "3+", "2+", "1", "5"));
+    EXPECT_EQ(text(tag::itemCounts[0]), "x1");
+    EXPECT_EQ(text(tag::itemCounts[1]), "x2");
+    EXPECT_EQ(gameData().itemCount(3), 0);
+}
+
+TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsNoVictory) {
+    reachPreview(atLevel(2));
+    gameData().battleSpeed = 2;
+    start();
+    rout(FormationFriend);
+    snapshot("fightfl");
+    EXPECT_EQ(text(tag::lostStageName), "涿郡募兵");
+    EXPECT_TRUE(heard(sound::defeat));
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(report().ShortDebugString(),
+              "battleId: 1 stageId: 101 win: false useTime: 20 stars: 0 roleId: 0 type: 1 towerLevel: 0");
+    expectStateOfFreshLogin();
+
+    Res2004FightState late;
+    *late.mutable_roleinfo() = *gameData().getRoleInfo();
+    late.mutable_roleinfo()->set_level(9);
+    deliver(code::resFightState, late);
+    EXPECT_EQ(gameData().getRoleInfo()->level(), 9);
+    EXPECT_FALSE(heard(sound::victory));
+    tap(tag::returnAfterDefeat);
+    EXPECT_TRUE(current<BattleSelectPanel>());
+}
+
+TEST_F(Result, ARefusedVictoryLeavesAWayBack) {
+    reachPreview();
+    start();
+    refuseNext(code::reqFightStage);
+    rout(FormationEnemy);
+    snapshot("fightfl", "refused");
+    EXPECT_FALSE(heard(sound::defeat));
+    tap(tag::returnAfterDefeat);
+    EXPECT_TRUE(current<BattleSelectPanel>());
+    expectStateOfFreshLogin();
+}
+
+}  // namespace
+}  // namespace kestal::test
