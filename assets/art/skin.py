@@ -209,6 +209,14 @@ def battle_marks(out):
                     with at(0, 0, flip=flip), at(x, 22, 0.9, degrees):
                         pennant(colour)
             ribbon(*band, trim)
+    with picture(out / "skin/plate_board.png", 48, 48):
+        bordered(48, mix(INK, UMBER, 0.45), INK, width=2, inner=GOLD, alpha=0.97)
+    with picture(out / "skin/veil.png", 8, 8):
+        c.rectangle(0, 0, 8, 8)
+        paint(INK, None)
+    with picture(out / "skin/pill.png", 32, 20):
+        plaque(1, 1, 30, 18, 5)
+        paint(INK, BRONZE, 1, alpha=0.92)
     for name, caption, style in (("common", "普通", "jade"), ("elite", "精英", "red")):
         with picture(out / f"skin/kind_{name}.png", 64, 32):
             plaque(1, 1, 62, 30, 6)
@@ -216,7 +224,7 @@ def battle_marks(out):
             text(caption, 32, 16, 19, PAPER)
     for name, colour in (("own", INDIGO), ("enemy", RED)):
         with picture(out / f"skin/ground_{name}.png", 48, 48):
-            bordered(48, mix(colour, PAPER, 0.35), colour, alpha=0.3, width=1.3)
+            bordered(48, mix(colour, WHITE, 0.12), mix(colour, WHITE, 0.35), alpha=0.42, width=1.2)
         with picture(out / f"skin/plate_{name}.png", 48, 48):
             bordered(48, fade(0, 48, mix(colour, WHITE, 0.08), mix(colour, INK, 0.45)), INK, width=2, inner=GOLD)
 

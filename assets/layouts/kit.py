@@ -34,7 +34,8 @@ def sliced(picture, inset):
 
 def plate(x, y, w, h, *children, style="sand", **members):
     """Styles: frame (lacquer around paper; keep 30 points in from its edge), paper, sand, light, slot, dark, shade,
-    lacquer, own and enemy (the sides' colours), and selected (an outline to lay over another)."""
+    lacquer, board (a dark table for a formation_grid), own and enemy (the sides' colours), and selected (an outline
+    to lay over another)."""
     return boxed("image", x, y, w, h, *children, **sliced(f"skin/plate_{style}.png", 44 if style == "frame" else 14),
                  **members)
 
@@ -185,6 +186,11 @@ def card(x, y, side, face, troop=None, level=None, name=None):
             display("", x, top + side - 13, side - 6, 18, WHITE, tag=name) if name else None]
 
 
+def pill(x, y, w, *children, h=22, **members):
+    """A small dark ground that keeps lettering readable on a picture; placed by its centre."""
+    return centred("image", x, y, w, h, *children, **sliced("skin/pill.png", 7), **members)
+
+
 SLOT_CARD = 84
 
 
@@ -193,10 +199,11 @@ def slot_card(tag, face, troop, level, name, handle=None):
     the portrait alone: it is what is dragged or mirrored."""
     side = SLOT_CARD
     return group(0, 0, side, side, group(0, 0, side, side, card(side / 2, side / 2, side, face), tag=handle),
-                 plate(3, side - 25, side - 6, 22, style="shade"), image("", 11, 11, 28, 28, tag=troop),
-                 display("", side - 18, 13, 40, 17, GOLD, align="right", tag=level),
-                 display("级", side - 11, 14, 20, 13, GOLD),
-                 display("", side / 2, side - 14, side - 6, 18, WHITE, tag=name), tag=tag, visible=False)
+                 image("", 10, 10, 28, 28, tag=troop),
+                 pill(side - 17, 8, 40, label("", 23, 9, 21, 15, PAPER, "right", tag=level),
+                      label("级", 30, 9, 14, 12, SAND), h=19),
+                 pill(side / 2, side - 10, side, label("", side / 2, 11, side - 8, 18, WHITE, tag=name)),
+                 tag=tag, visible=False)
 
 
 def formation_grid(x, y, first_tag, side="own", pitch=(92, 88), slant=12):

@@ -24,12 +24,12 @@ def army_summary(x, side, face, name, level, power):
 @layout("fightpv")
 def preview():
     return [backdrop("backdrop/camp.jpg"),
-            plate(LEFT - 4, 102, RIGHT - LEFT + 8, 460, style="light", opacity=185),
+            plate(LEFT - 4, 102, RIGHT - LEFT + 8, 462, style="board"),
             army_summary(LEFT, "own", face=45, name=50, level=48, power=44),
             army_summary(RIGHT - 400, "enemy", face=61, name=55, level=56, power=60),
-            formation_grid(LEFT + 4, 112, 1), formation_grid(RIGHT - 420, 112, 101, "enemy"),
+            formation_grid(LEFT + 8, 113, 1), formation_grid(RIGHT - 424, 113, 101, "enemy"),
             title("对阵", MIDDLE, 54, 140),
-            image("skin/rays.png", MIDDLE, 332, 220, 220), image("ui/menu_arena.png", MIDDLE, 332, 128, 128),
+            image("skin/rays.png", MIDDLE, 332, 220, 220), image("ui/menu_arena.png", MIDDLE, 332, 116, 116),
             slot_card(37, face=41, troop=39, level=38, name=43, handle=62),
             button("撤退", LEFT + 75, 598, 53, style="dark"),
             plate(MIDDLE - 190, 578, 380, 38, label("拖动我方武将，可调整站位", 190, 19, 350, 19, PAPER), style="shade"),
@@ -88,7 +88,7 @@ def skill_bar():
     face = centred("panel", 40, 40, 80, 80,
                    image("skin/ring.png", 40, 40, 102, 102, tag=256, visible=False),
                    picture_button("", 40, 40, 80, 80, 200, image("", 40, 40, 80, 80, tag=255)),
-                   display("", 80, 70, 56, 22, GOLD, align="right", tag=100))
+                   pill(40, 80, 56, image("ui/mp.png", 13, 11, 17, 17), label("", 37, 11, 30, 18, GOLD, tag=100)))
     automatic = centred("checkBox", 420, 92, 76, 48, display("自动", 38, 24, 60, 20), tag=103,
                         selectedPicture="skin/tab_on.png", **sliced("skin/tab_off.png", 16))
     points = plate(418, 0, 156, 36, image("ui/mp.png", 20, 18, 26, 26), label("技能点", 36, 18, 60, 17, SAND, "left"),

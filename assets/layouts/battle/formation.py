@@ -7,8 +7,8 @@ def reserve_cell():
     return group(0, 0, 144, 170,
                  plate(3, 0, 138, 170),
                  group(20, 8, 104, 104, card(52, 52, 104, face=13), tag=37),
-                 image("", 28, 18, 30, 30, tag=12), display("", 118, 99, 80, 17, GOLD, align="right", tag=10),
-                 display("", 72, 128, 126, 21, WHITE, tag=9),
+                 image("", 28, 18, 30, 30, tag=12), pill(106, 14, 54, label("", 27, 11, 46, 15, PAPER, tag=10)),
+                 pill(72, 125, 104, label("", 52, 13, 96, 20, WHITE, tag=9), h=26),
                  stars(72, 153, 11, 18), display("", 128, 153, 26, 15, GOLD, tag=687), tag=8)
 
 
@@ -24,16 +24,16 @@ def reserve():
 def formation():
     full = plate(590, 272, 310, 64, display("上阵已满，只能替换", 155, 31, 280, 25, GOLD), style="lacquer", tag=35,
                  visible=False)
-    foot = plate(460, 558, 580, 68,
+    foot = plate(460, 556, 580, 72,
                  image("ui/power.png", 34, 34, 34, 34), label("战力", 56, 34, 50, 20, SAND, "left"),
                  display("", 104, 34, 110, 26, GOLD, align="left", tag=29),
                  label("上阵", 222, 34, 50, 20, SAND, "left"), display("", 270, 34, 76, 24, align="left", tag=30),
-                 round_button("help", 378, 34, 33, side=46), button("保存阵型", 492, 35, 584), style="dark")
+                 round_button("help", 378, 34, 33, side=46), button("保存阵型", 492, 35, 584), style="board")
     return screen("布阵", 4, reserve(),
-                  plate(460, TOP + 8, 580, 472, style="light", opacity=205),
-                  label("后军", 526, 96, 80, 17, FADED), label("拖动武将，排兵布阵", 726, 96, 260, 17, FADED),
-                  label("前军", 896, 96, 80, 17, RED),
-                  formation_grid(470, 108, 217, pitch=(122, 88), slant=18),
+                  plate(460, TOP + 8, 580, 472, style="board"),
+                  label("后军", 526, 98, 80, 17, SAND), label("拖动武将，排兵布阵", 726, 98, 260, 17, BRONZE),
+                  label("前军", 896, 98, 80, 17, GOLD),
+                  formation_grid(472, 109, 217, pitch=(121, 87), slant=18),
                   slot_card(21, face=24, troop=19, level=22, name=1070, handle=38), foot, full, scenery="camp")
 
 

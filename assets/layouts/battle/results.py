@@ -2,10 +2,9 @@
 from layouts.kit import *
 
 
-def veil(opacity=255):
-    """Darkens the battlefield; its cut corners lie outside the window."""
-    return centred("image", MIDDLE, HEIGHT / 2, WIDTH + 40, HEIGHT + 40, grow=(1, 1), opacity=opacity,
-                   **sliced("skin/plate_shade.png", 14))
+def veil(opacity):
+    """Darkens all that lies beneath."""
+    return image("skin/veil.png", MIDDLE, HEIGHT / 2, WIDTH, HEIGHT, fill="stretch", grow=(1, 1), opacity=opacity)
 
 
 def crest(kind, words, y, **members):
@@ -25,12 +24,12 @@ def stars_won():
 def general_card():
     return group(0, 0, 102, 126,
                  card(51, 49, 98, face=145),
-                 plate(6, 71, 90, 23, style="shade"), display("LV", 12, 82, 30, 15, SAND, align="left"),
-                 display("", 38, 82, 44, 19, align="left", tag=147),
+                 pill(51, 88, 98, label("等级", 8, 11, 34, 15, SAND, "left"),
+                      label("", 44, 11, 32, 18, PAPER, "left", tag=147), label("—", 84, 11, 16, 14, BRONZE, tag=215)),
                  image("ui/exp.png", 20, 112, 22, 22), label("+", 32, 112, 14, 18, JADE, "left"),
                  label("", 44, 112, 56, 18, JADE, "left", tag=153),
                  plate(48, 2, 52, 26, display("升级", 26, 12, 44, 16, GOLD), style="enemy", tag=154),
-                 display("—", 84, 82, 20, 14, SAND, tag=215), tag=144, visible=False)
+                 tag=144, visible=False)
 
 
 def gain(icon, caption, x, tag):
@@ -54,7 +53,7 @@ def victory():
                    label("主公经验", left, 220, 90, 19, FADED, "left"),
                    bar(left + 320, 220, 460, 140, h=24, color="gold", text_tag=142),
                    rule(left, 246, 550), list_view(left, 260, 552, 160, gap=4, tag=216), general_card(), style="frame")
-    return [veil(), image("skin/rays.png", MIDDLE, 110, 560, 560), report, crest("victory", "大获全胜", 128),
+    return [veil(165), image("skin/rays.png", MIDDLE, 110, 560, 560), report, crest("victory", "大获全胜", 128),
             stars_won(), button("再战一次", MIDDLE + 170, 598, 155, w=180, style="jade"),
             button("返回", MIDDLE + 360, 598, 158, w=180)]
 
@@ -69,7 +68,7 @@ def defeat():
                      label(way, 84, 22, 300, 21, WINE, "left"), label(detail, 84, 49, 300, 17, FADED, "left"))
                for i, (icon, way, detail) in enumerate(ways)]]
     refusal = paragraph("战报未被受理，此战未能记功。\n请返回后再试。", 470, 280, 400, 140, 23, align="centre", middle=True)
-    return [veil(), plate(218, 134, 700, 412, style="frame"),
+    return [veil(165), plate(218, 134, 700, 412, style="frame"),
             image("", 352, 356, 224, 288, tag=189, color="#b8b0a8"), label("", 670, 218, 400, 25, WINE, tag=185),
             group(0, 0, WIDTH, HEIGHT, advice, crest("defeat", "兵败而归", 140), tag=186),
             group(0, 0, WIDTH, HEIGHT, refusal, crest("defeat", "战果未定", 140), tag=187, visible=False),
@@ -86,7 +85,7 @@ def change_row(y, icon, caption, old, new):
 def level_up():
     rows = [("exp", "主公等级", 165, 168), ("stamina", "当前体力", 174, 172), ("menu_generals", "上阵人数", 175, 177),
             ("power", "士兵等级上限", 180, 178)]
-    return [veil(), veil(160), image("skin/rays.png", MIDDLE, 170, 520, 520, tag=10733),
+    return [veil(232), image("skin/rays.png", MIDDLE, 170, 520, 520, tag=10733),
             plate(MIDDLE - 260, 184, 520, 352, [change_row(68 + 62 * i, *row) for i, row in enumerate(rows)],
                   style="frame"),
             crest("victory", "主公升级", 190), display("点击任意处继续", MIDDLE, 566, 300, 21)]

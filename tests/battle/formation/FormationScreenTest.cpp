@@ -15,6 +15,7 @@ using testing::UnorderedElementsAre;
 namespace tag {
 constexpr int back = 4;
 constexpr int list = 6;
+constexpr int cell = 8;
 constexpr int cellName = 9;
 constexpr int reserveCount = 16;
 constexpr int fightPower = 29;
@@ -50,8 +51,8 @@ protected:
         return names;
     }
     Node* inReserve(const std::string& name) {
-        for (const Label* label : all<Label>(find(tag::list))) {
-            if (label->text() == name) return find(tag::cellHandle, label->parent());
+        for (Widget* cell : all<Widget>(find(tag::list))) {
+            if (cell->tag() == tag::cell && text(tag::cellName, cell) == name) return find(tag::cellHandle, cell);
         }
         giveUp(name + " is not in the reserve");
     }
