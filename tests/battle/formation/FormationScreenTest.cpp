@@ -38,6 +38,8 @@ protected:
         logIn(arrange);
         tap(hub::formation);
     }
+    // The toast and the tutorial use some of the same tags.
+    Widget* own(int tag) { return current<FormationScene>()->widget(tag); }
     Node* slot(int number) { return find(tag::firstSlot + number - 1); }
     std::string nameOn(int number) {
         return shown(tag::cardName, slot(number)) ? text(tag::cardName, slot(number)) : "";
@@ -45,13 +47,13 @@ protected:
 
     std::vector<std::string> reserve() {
         std::vector<std::string> names;
-        for (const Label* label : all<Label>(find(tag::list))) {
+        for (const Label* label : all<Label>(own(tag::list))) {
             if (label->tag() == tag::cellName) names.push_back(label->text());
         }
         return names;
     }
     Node* inReserve(const std::string& name) {
-        for (Widget* cell : all<Widget>(find(tag::list))) {
+        for (Widget* cell : all<Widget>(own(tag::list))) {
             if (cell->tag() == tag::cell && text(tag::cellName, cell) == name) return find(tag::cellHandle, cell);
         }
         giveUp(name + " is not in the reserve");
@@ -93,7 +95,7 @@ TEST_F(FormationScreen, GeneralsAreFieldedSwappedBenchedAndSaved) {
     drag(slot(9), slot(9));
     EXPECT_THAT(sounds, IsEmpty());
 
-    drag(slot(5), find(tag::list));
+    drag(slot(5), own(tag::list));
     EXPECT_EQ(reserve().front(), "马岱");
     EXPECT_EQ(text(tag::reserveCount), counted);
 
@@ -137,7 +139,7 @@ TEST_F(FormationScreen, NothingChangesUnlessTheServerConfirms) {
     refuseNext(code::reqChangePosition);
     tap(tag::save);
     EXPECT_EQ(nameOn(20), "刘备");
-    tap(current<FormationScene>()->widget(tag::back));
+    tap(own(tag::back));
     EXPECT_TRUE(current<MainScene>());
     EXPECT_EQ(fieldedInState(), before);
 }
