@@ -15,8 +15,8 @@ def stage_templates():
     star_places = (20, 188, 194), (39, 192, 195), (58, 188, 196)
     return [banner(191, centred("checkBox", *cloth, picture="skin/banner_open.png",
                                 selectedPicture="skin/banner_selected.png", touch=False, tag=193), PAPER,
-                   [[image("skin/star_dim.png", x, y, 20, 20, opacity=90), image("skin/star_lit.png", x, y, 22, 22, tag=tag)]
-                    for x, y, tag in star_places],
+                   [[image("skin/star_dim.png", x, y, 20, 20, opacity=90),
+                     image("skin/star_lit.png", x, y, 22, 22, tag=tag)] for x, y, tag in star_places],
                    label("今日", 0, 233, 30, 14, FADED, "left"), label("", 54, 233, 46, 16, WINE, tag=192)),
             banner(311, image("skin/banner_locked.png", *cloth), FADED, image("ui/lock.png", 39, 191, 24, 24))]
 
@@ -69,7 +69,8 @@ def stage_selection():
 
 @layout("xjjiangli")
 def chest_gift():
-    return dialog("开启宝箱", image("skin/rays.png", 220, 146, 220, 220), reward_cell(220, 140, (None, 1934, 1936, None), 96),
+    return dialog("开启宝箱", image("skin/rays.png", 220, 146, 220, 220),
+                  reward_cell(220, 140, (None, 1934, 1936, None), 96),
                   label("", 220, 216, 320, 25, WINE, tag=2216), yes=("收下", 1928), w=440, h=350)
 
 
@@ -77,7 +78,8 @@ def chest_gift():
 def sweep_result():
     row = plate(0, 0, 736, 96, label("", 18, 26, 240, 22, WINE, "left", tag=13612), rule(16, 47, 460),
                 spoils(14, 70, (150, 0), 13585, 13584, 13587),
-                [reward_cell(530 + 80 * i, 50, (13603 + i, 13597 + i, 13609 + i, 13600 + i)) for i in range(3)], tag=13555)
+                [reward_cell(530 + 80 * i, 50, (13603 + i, 13597 + i, 13609 + i, 13600 + i)) for i in range(3)],
+                tag=13555)
     return popup("扫荡战果", 820, 580, None,
                  check_box(344, 68, 13553, 52, "ui/town_4.png", "ui/camp.png", touch=False),
                  label("", 380, 70, 240, 25, WINE, "left", tag=13552), rule(60, 70, 240), rule(520, 70, 240),

@@ -88,7 +88,8 @@ def menu_face(name, caption, w, side, size):
 
 
 def small_button(name, caption, x, y, tag, dot=None):
-    return picture_button("", x, y, 68, 64, tag, menu_face(name, caption, 68, 50, 16), red_dot(57, 10, dot) if dot else None)
+    return picture_button("", x, y, 68, 64, tag, menu_face(name, caption, 68, 50, 16),
+                          red_dot(57, 10, dot) if dot else None)
 
 
 def mode_button(name, caption, x, tag, level):

@@ -19,6 +19,7 @@ constexpr int starTotal = 163;
 constexpr int chests[] = {180, 181, 182};
 constexpr int stageList = 345;
 constexpr int selection = 193;
+constexpr int fightsToday = 192;
 constexpr int coins = 167;
 constexpr int fight = 162;
 constexpr int sweep = 14320;
@@ -33,7 +34,12 @@ constexpr int sweepTitle = 13612;
 constexpr int sweepItems[] = {13597, 13598, 13599};
 constexpr int closeSweep = 13618;
 
+constexpr int startBattle = 52;
+constexpr int leavePreview = 53;
+constexpr int leaveVictory = 158;
+
 constexpr int firstLegend = 9705;
+constexpr int firstTrial = 545;
 }  // namespace tag
 
 constexpr int firstStage = 101;
@@ -106,6 +112,9 @@ TEST_F(Stages, EliteStagesTakeAllThirtyStarsOfAChapterOfTheStory) {
         EXPECT_TRUE(isChecked(tag::commonMode));
         tap(tag::close);
     }
+    tap(tag::firstTrial);
+    snapshot("battleselect", "trial");
+    tap(tag::close);
     tap(hub::chapter(1));
     EXPECT_TRUE(isChecked(tag::eliteMode));
     EXPECT_EQ(text(tag::starTotal), "0/30");
@@ -158,6 +167,38 @@ TEST_F(Stages, AFightTakesStaminaAFightLeftTodayAndTheServersWord) {
     EXPECT_EQ(lastSent<Req2007CheckFightStart>(code::reqCheckFightStart).stageid(), firstStage);
     EXPECT_EQ(all<BattleSelectPanel>().size(), 1u);
     EXPECT_EQ(gameData().fightType, FightTypeNone);
+}
+
+TEST_F(Stages, AfterAVictoryThePanelIsBackWithTheNextStageUntilThePlayerClosesIt) {
+    openFirstChapter();
+    tap(tag::fight);
+    EXPECT_FALSE(current<MainScene>());
+    EXPECT_EQ(gameData().mapName, stageRow(firstStage)->f_theme_image);
+    tap(tag::startBattle);
+    ASSERT_TRUE(waitUntil([&] { return shown(tag::leaveVictory) != nullptr; }, 180));
+    settle();
+    tap(tag::leaveVictory);
+    settle();
+
+    ASSERT_TRUE(current<BattleSelectPanel>());
+    EXPECT_EQ(text(tag::starTotal), "3/30");
+    EXPECT_EQ(text(tag::fightsToday, row(tag::stageList, 0)), "1/20");
+    EXPECT_TRUE(isSelected(1));
+    tap(tag::close);
+    show(MainScene::scene());
+    EXPECT_FALSE(current<BattleSelectPanel>());
+    expectStateOfFreshLogin();
+}
+
+TEST_F(Stages, ThePanelComesBackInTheModeOfTheLastFight) {
+    openFirstChapter([](auto& player) { player.clearChapter(1); });
+    for (const int mode : {tag::commonMode, tag::eliteMode}) {
+        tap(mode);
+        tap(tag::fight);
+        tap(tag::leavePreview);
+        settle();
+        EXPECT_TRUE(isChecked(mode));
+    }
 }
 
 TEST_F(Stages, ASweepTakesAMonthCardAndThreeStarsAndGoesAsFarAsStaminaAndTheDayAllow) {
