@@ -3,6 +3,7 @@
 #include "battle/stages/XJJjiangLiPanel.h"
 #include "core/data/Constants.h"
 #include "core/hub/MainScene.h"
+#include "support/Battles.h"
 #include "support/GameTest.h"
 #include "support/Hub.h"
 
@@ -175,7 +176,7 @@ TEST_F(Stages, AfterAVictoryThePanelIsBackWithTheNextStageUntilThePlayerClosesIt
     EXPECT_FALSE(current<MainScene>());
     EXPECT_EQ(gameData().mapName, stageRow(firstStage)->f_theme_image);
     tap(tag::startBattle);
-    ASSERT_TRUE(waitUntil([&] { return shown(tag::leaveVictory) != nullptr; }, 180));
+    ASSERT_TRUE(fightToTheEnd());
     settle();
     tap(tag::leaveVictory);
     settle();
