@@ -14,8 +14,8 @@ def champion(key, x, y, scale=1.0):
 
 def product(slot, press, ingots, price, description):
     return plate_button(30 + 202 * (slot % 3), 32 + 222 * (slot // 3), 192, 212, press,
-                        image(f"ui/ingots_{slot + 1}.png", 96, 60, 138, 115),
-                        display("", 112, 122, 92, 27, GOLD, align="right", tag=ingots),
+                        image(f"ui/ingots_{slot + 1}.png", 96, 56, 130, 108),
+                        label("", 112, 122, 92, 28, RED, "right", tag=ingots),
                         label("元宝", 117, 124, 50, 19, WINE, "left"),
                         label("", 96, 149, 176, 16, FADED, tag=description),
                         centred("image", 96, 183, 150, 44, display("", 75, 20, 130, 23, tag=price),
@@ -33,8 +33,8 @@ def store():
                              style="light"),
                        button("", 140, 434, 2244, w=190, h=56, style="gold", size=25, caption_tag=2212),
                        stamp("已购买", 190, 256, tag=2612), style="frame")
-    return screen("元宝钱庄", 2203, month_card,
-                  plate(384, TOP, 656, 498, [product(slot, *tags) for slot, tags in enumerate(products)], style="frame"),
+    packs = plate(384, TOP, 656, 498, [product(slot, *tags) for slot, tags in enumerate(products)], style="frame")
+    return screen("元宝钱庄", 2203, month_card, packs,
                   plate(LEFT, 576, RIGHT - LEFT, 56,
                         label(f"本店为{NO_MONEY_MOVES}。", 24, 28, 520, 22, GOLD, "left"),
                         label("前往平台的支付页面", 778, 28, 200, 18, PAPER, "right", tag=2540),
@@ -46,7 +46,7 @@ def store():
 def month_cards_on_offer():
     offer = plate(0, 0, 420, 290,
                   image("skin/rays.png", 96, 104, 184, 184), image("", 96, 104, 128, 128, tag=14198),
-                  display("", 196, 50, 208, 30, GOLD, align="left", tag=14199),
+                  label("", 196, 50, 208, 30, WINE, "left", tag=14199),
                   paragraph("", 196, 82, 208, 112, 20, tag=13446), rule(20, 210, 380),
                   label("售价 ￥", 30, 248, 84, 22, FADED, "left"),
                   label("", 112, 246, 100, 32, RED, "left", tag=13450),
@@ -59,7 +59,7 @@ def month_cards_on_offer():
 def owned_month_card():
     return popup("我的月卡", 640, 380, 505,
                  image("skin/rays.png", 165, 165, 240, 240), image("", 165, 165, 150, 150, tag=14201),
-                 plate(300, 66, 296, 192, display("", 148, 40, 260, 30, GOLD, tag=13472), rule(20, 74, 256),
+                 plate(300, 66, 296, 192, label("", 148, 40, 260, 30, WINE, tag=13472), rule(20, 74, 256),
                        figure("剩余时间", 36, 110, 240, 13475, 23), figure("每日可领", 36, 154, 240, 13479, 23)),
                  button("充值", 220, 312, 19713, style="gold"), button("领取", 420, 312, 13471),
                  stamp("今日已领取", 420, 310, 150, tag=13624))
@@ -100,7 +100,8 @@ def fund():
                       display("天", 90, 24, 26, 21, GOLD), style="lacquer"),
                 [reward_cell(184 + 88 * i, 46, tags) for i, tags in enumerate(cells)],
                 button("领取", 412, 47, 20918, w=136), stamp("已领取", 412, 46, tag=20949), tag=20917)
-    terms = plate(38, 356, 316, 112, figure("售价 ￥", 16, 24, 280, 21061, 20, RED),
+    terms = plate(38, 356, 316, 112, label("基金售价", 16, 24, 90, 20, FADED, "left"),
+                  label("￥", 102, 24, 22, 20, RED, "left"), label("", 124, 24, 160, 20, RED, "left", tag=21061),
                   figure("剩余时间", 16, 56, 280, 20951), figure("已有买家", 16, 88, 280, 20955), style="light")
     return popup("开服基金", 920, 586, 20944, champion("zhouyu", 196, 194, 0.88), terms,
                  button("购买基金", 196, 503, 20946, w=200, style="gold"), label(NO_MONEY_MOVES, 196, 545, 290, 16, FADED),

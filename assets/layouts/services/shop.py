@@ -1,24 +1,25 @@
 """The shop, and the panels that confirm a purchase and a paid refresh."""
 from layouts.kit import *
 
-ROW_WIDTH, ROW_HEIGHT = 620, 104
+ROW_WIDTH, ROW_HEIGHT = 620, 94
 
 
 def goods_row(whole, *children, picture, name, description, pieces, price, left, left_caption, buy, sold_out):
-    return plate(0, 0, ROW_WIDTH, ROW_HEIGHT, reward_cell(52, 52, (None, picture, pieces, None), 80),
-                 label("", 106, 24, 190, 23, WINE, "left", tag=name),
-                 label("今日可购", 424, 25, 80, 17, FADED, "right", tag=left_caption),
-                 label("", 430, 25, 36, 19, JADE, "left", tag=left),
-                 paragraph("", 106, 44, 356, 52, 17, tag=description), *children,
-                 amount("ingot", 496, 25, 110, price, 22), button("购买", 542, 72, buy, w=132, h=46, style="gold", size=21),
-                 stamp("售罄", 52, 52, 84, tag=sold_out), tag=whole)
+    return plate(0, 0, ROW_WIDTH, ROW_HEIGHT, reward_cell(52, 47, (None, picture, pieces, None), 76),
+                 label("", 106, 22, 190, 23, WINE, "left", tag=name),
+                 label("今日可购", 424, 23, 80, 17, FADED, "right", tag=left_caption),
+                 label("", 430, 23, 36, 19, WINE, "left", tag=left),
+                 paragraph("", 106, 42, 356, 48, 17, tag=description), *children,
+                 amount("ingot", 496, 22, 110, price, 22),
+                 button("购买", 542, 65, buy, w=132, h=44, style="gold", size=21),
+                 stamp("售罄", 52, 47, 84, tag=sold_out), tag=whole)
 
 
 def refreshable_row():
     attributes = (155, 20, 165, 21), (156, 23, 166, 22), (157, 24, 167, 25), (158, 27, 168, 26)
-    return goods_row(16, stars(52, 15, 430, 16, ground=False),
-                     group(104, 42, 360, 56, attribute_rows(0, 0, 176, attributes[0::2], 28),
-                           attribute_rows(180, 0, 176, attributes[1::2], 28), tag=19),
+    return goods_row(16, stars(52, 13, 430, 16, ground=False),
+                     group(104, 38, 360, 52, attribute_rows(0, 0, 176, attributes[0::2], 26),
+                           attribute_rows(180, 0, 176, attributes[1::2], 26), tag=19),
                      picture=17, name=228, description=32, pieces=508, price=31, left=329, left_caption=None, buy=28,
                      sold_out=968)
 
