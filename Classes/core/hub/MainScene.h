@@ -11,11 +11,11 @@ namespace kestal {
 class AchievePanel;
 class BattleSelectPanel;
 class ChongzhiPanel;
-class Login30DayPanel;
-class Login7DayPanel;
+class LoginRewardPanel;
 class MailPanel;
 class SignInPanel;
 class YueKaUsingPanel;
+enum class ActivityOpenUi;
 
 class MainScene : public BaseUIScene {
 public:
@@ -46,6 +46,8 @@ private:
     void initMenu();
     void buttonHandler(Widget* sender);
     void offerStamina();
+    void openActivities();
+    void huodongHandler(Node* activityList, ActivityOpenUi choice);
     void requestAchieveInfo();
     void openQianDao();
     void openDengLu30();
@@ -84,8 +86,7 @@ private:
     Weak<AchievePanel> achievePanel;
     Weak<ChongzhiPanel> firstRechargePanel;
     Weak<SignInPanel> signInPanel;
-    Weak<Login30DayPanel> login30Panel;
-    Weak<Login7DayPanel> login7Panel;
+    Weak<LoginRewardPanel> loginRewardPanel;
     Weak<MailPanel> mailPanel;
     Weak<YueKaUsingPanel> monthCardPanel;
     Weak<BattleSelectPanel> battlePanel;

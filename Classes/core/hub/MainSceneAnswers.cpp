@@ -2,8 +2,11 @@
 #include "base/Log.h"
 #include "core/hub/MainScene.h"
 #include "core/ui/GlobalMessage.h"
+#include "services/achievements/AchievePanel.h"
+#include "services/activities/LoginRewardPanel.h"
 #include "services/activities/MediaCarItemPanel.h"
 #include "services/activities/SignInPanel.h"
+#include "services/mail/MailPanel.h"
 #include "services/recharge/YueKaBuyPanel.h"
 #include "services/recharge/YueKaUsingPanel.h"
 
@@ -61,6 +64,8 @@ void MainScene::showAchievements(const Res11002AchieveInfo& achievements) {
     gameData().achieveInfos = achievements;
     gameData().achieveLists = {achievements.achieveinfos1(), achievements.achieveinfos2(),
                                achievements.achieveinfos3()};
+    if (achievePanel) achievePanel->removeFromParent();
+    achievePanel = openRemembered(AchievePanel::create());
 }
 
 void MainScene::receiveAchievement(const Res11004RewardAchieve& claim) {
@@ -73,10 +78,12 @@ void MainScene::receiveAchievement(const Res11004RewardAchieve& claim) {
         (data.achieveInfos.*setRewardDue[category - 1])(claim.isreward());
     }
     receiveGifts(claim.changeitem(), claim.changepet(), claim.coin(), claim.ingot());
+    if (achievePanel) achievePanel->updateShow();
 }
 
 void MainScene::receiveLoginReward(const Res12004RewardLoginReward& claim) {
     receiveGifts(claim.changeitem(), claim.changepet(), claim.coin(), claim.ingot());
+    if (loginRewardPanel) loginRewardPanel->requestUpdate();
 }
 
 void MainScene::receiveSignReward(const Res12008RewardSignReward& claim) {
@@ -102,6 +109,7 @@ void MainScene::showMonthCard(const Res12012MonthCardInfo& card) {
 
 void MainScene::receiveAttachments(const Res13008AccessoryMail& mail) {
     receiveGifts(mail.changeitems(), mail.changepets(), mail.coin(), mail.ingot());
+    if (mailPanel) mailPanel->updateMailInfo(mail.mailinfo());
 }
 
 }  // namespace kestal

@@ -10,9 +10,14 @@
 #include "core/hub/MainScene.h"
 #include "core/hub/settings/GameSetPanel.h"
 #include "core/ui/GlobalMessage.h"
+#include "services/activities/HuoDongPanel.h"
 #include "services/activities/KaifuJJPanel.h"
 #include "services/activities/LiBaoActiovePanel.h"
+#include "services/activities/Login30DayPanel.h"
+#include "services/activities/Login7DayPanel.h"
 #include "services/activities/SignInPanel.h"
+#include "services/mail/MailPanel.h"
+#include "services/ranking/MainRankPanel.h"
 #include "services/recharge/ChongzhiPanel.h"
 #include "services/shop/ShopScene.h"
 
@@ -61,11 +66,11 @@ void MainScene::initMenu() {
 void MainScene::buttonHandler(Widget* sender) {
     acknowledgeTap(sender);
     switch (sender->tag()) {
-        case tag::ranking: break;
+        case tag::ranking: openPanel(MainRankPanel::create()); break;
 
         case tag::achievements: requestAchieveInfo(); break;
 
-        case tag::mail: break;
+        case tag::mail: mailPanel = openRemembered(MailPanel::create()); break;
 
         case tag::moreStamina: offerStamina(); break;
 
@@ -95,7 +100,7 @@ void MainScene::buttonHandler(Widget* sender) {
 
         case tag::monthCard: sendRequest(code::reqGetMonthCardInfo, Req12011GetMonthCardInfo()); break;
 
-        case tag::activities: break;
+        case tag::activities: openActivities(); break;
 
         case tag::moreIngots:
         case tag::moreCoins:
@@ -113,9 +118,36 @@ void MainScene::offerStamina() {
     }
 }
 
+void MainScene::openActivities() {
+    if (auto* list = openPanel(HuoDongPanel::create())) {
+        list->setSelectCallBack(std::bind_front(&MainScene::huodongHandler, this));
+    }
+}
+
+void MainScene::huodongHandler(Node* activityList, ActivityOpenUi choice) {
+    switch (choice) {
+        case ActivityOpenUi::signIn: openQianDao(); break;
+        case ActivityOpenUi::loginRewards: openDengLu30(); break;
+        case ActivityOpenUi::arena: openJingJiChang(); break;
+        case ActivityOpenUi::tower: openPaTa(); break;
+        case ActivityOpenUi::recharge: return scenes::showRecharge();
+        case ActivityOpenUi::firstRecharge: openShouChong(); break;
+        case ActivityOpenUi::achievements: requestAchieveInfo(); break;
+        case ActivityOpenUi::fund: openKaifuJJ(); break;
+        default: break;
+    }
+    closePanelHandler(activityList);
+}
+
 void MainScene::requestAchieveInfo() { sendRequest(code::reqGetAchieveInfo, Req11001GetAchieveInfo()); }
 
-void MainScene::openDengLu30() {}
+void MainScene::openDengLu30() {
+    if (gameData().regionalEdition) {
+        loginRewardPanel = openRemembered(Login30DayPanel::create());
+    } else {
+        loginRewardPanel = openRemembered(Login7DayPanel::create());
+    }
+}
 
 void MainScene::openQianDao() { signInPanel = openRemembered(SignInPanel::create()); }
 

@@ -7,6 +7,8 @@ namespace kestal {
 
 enum class LoginRewardState { claimable = 0, claimed = 1, notYetDue = 2 };
 
+inline std::string dayText(int day) { return "第" + std::to_string(day) + "天"; }
+
 /// Items first, then coins, then ingots. Nothing for a day without a row.
 inline RewardList rewardsOf(const DayRewardValue* day) {
     RewardList rewards;

@@ -14,6 +14,7 @@ constexpr int day = 349;
 constexpr int claim = 359;
 constexpr int whileClaimable = 781;
 constexpr int claimedMark = 365;
+constexpr int notYetDue = 366;
 constexpr RewardCell rewards[] = {{352, 350, 351, 5417}, {353, 355, 354, 5419}, {356, 358, 357, 5420}};
 }  // namespace tag
 
@@ -22,9 +23,10 @@ public:
     static SigninListItem* create(Widget* row) { return make<SigninListItem>(row); }
 
     void setInfo(int signDay, LoginRewardState state) {
-        widget<Label>(tag::day)->setText("第" + std::to_string(signDay) + "天");
+        widget<Label>(tag::day)->setText(dayText(signDay));
         widget(tag::whileClaimable)->setVisible(state == LoginRewardState::claimable);
         widget(tag::claimedMark)->setVisible(state == LoginRewardState::claimed);
+        widget(tag::notYetDue)->setVisible(state != LoginRewardState::claimable && state != LoginRewardState::claimed);
         widget(tag::claim)->onTap(this, &SigninListItem::buttonHandler);
         showRewards(this, tag::rewards, rewardsOf(SqliteHelper::getInstance()->getQiandaoValueWithIndex(signDay)));
     }

@@ -1,15 +1,8 @@
 """What is bought with money: the store, the month card, the gifts for recharging, and the fund."""
-from data.sources import read
 from layouts.kit import *
+from layouts.services.shared import champion, day_plaque
 
 NO_MONEY_MOVES = "模拟支付，不会扣除任何真实费用"
-
-
-def champion(key, x, y, scale=1.0):
-    """The figure of a general who is to be won, in a glory."""
-    general = next(row for row in read("roster") if row["key"] == key)
-    return [image("skin/rays.png", x, y, 300 * scale, 300 * scale),
-            image(f"{general['id']}.png", x, y, 280 * scale, 360 * scale)]
 
 
 def product(slot, press, ingots, price, description):
@@ -96,8 +89,7 @@ def recharge_gifts():
 def fund():
     cells = (21004, 21007, 21008, 21009), (21014, 21015, 21016, 21017)
     day = plate(0, 0, 496, 92,
-                plate(12, 22, 116, 48, display("第", 26, 24, 26, 21, GOLD), display("", 58, 24, 36, 25, tag=20929),
-                      display("天", 90, 24, 26, 21, GOLD), style="lacquer"),
+                day_plaque(20929),
                 [reward_cell(184 + 88 * i, 46, tags) for i, tags in enumerate(cells)],
                 button("领取", 412, 47, 20918, w=136), stamp("已领取", 412, 46, tag=20949), tag=20917)
     terms = plate(38, 356, 316, 112, label("基金售价", 16, 24, 90, 20, FADED, "left"),

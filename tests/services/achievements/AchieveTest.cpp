@@ -1,0 +1,84 @@
+#include "services/StoreTest.h"
+#include "services/achievements/AchievePanel.h"
+#include "support/Hub.h"
+
+namespace kestal::test {
+namespace {
+
+namespace tag {
+constexpr int growthTab = 10188;
+constexpr int dailyTab = 10186;
+constexpr int conquestTab = 10189;
+constexpr int dailyDot = 11493;
+constexpr int growthDot = 11496;
+constexpr int conquestDot = 11497;
+constexpr int list = 503;
+constexpr int nothingLeft = 504;
+constexpr int close = 505;
+constexpr int description = 497;
+constexpr int progress = 498;
+constexpr int bar = 499;
+constexpr int claim = 490;
+constexpr int pictures[] = {481, 486, 489, 17201};
+}  // namespace tag
+
+class Achievements : public StoreTest {
+protected:
+    Widget* goal(int index) const { return row(tag::list, index); }
+};
+
+TEST_F(Achievements, ClaimsInTwoCategoriesLeaveEachWithItsOwnList) {
+    logIn([](auto& player) {
+        player.setLevel(3);
+        player.clearChapter(1, 1);
+    });
+    const int ingotsBefore = ingots();
+    tap(hub::achievements);
+    snapshot("achieve");
+    EXPECT_TRUE(shown(tag::growthDot) && shown(tag::conquestDot) && !shown(tag::dailyDot));
+    EXPECT_EQ(text(tag::progress, goal(0)), "3/2");
+    EXPECT_EQ(find<LoadingBar>(tag::bar, goal(0))->percent(), 100);
+    EXPECT_EQ(picture(tag::pictures[1], goal(0)), "tubiao2.png");
+    EXPECT_EQ(picture(tag::pictures[2], goal(0)), "tubiao3.png");
+    EXPECT_FALSE(shown(tag::pictures[3], goal(0)));
+
+    tap(tag::claim, goal(0));
+    EXPECT_EQ(text(hub::ingots), std::to_string(ingotsBefore + 40));
+    EXPECT_EQ(text(tag::progress, goal(0)), "3/5");
+    EXPECT_EQ(find<LoadingBar>(tag::bar, goal(0))->percent(), 60);
+    EXPECT_FALSE(isEnabled(tag::claim, goal(0)));
+    EXPECT_FALSE(shown(tag::growthDot));
+    const auto growth = texts(find(tag::list));
+
+    tap(tag::conquestTab);
+    EXPECT_EQ(text(tag::description, goal(0)), "通关5个普通关卡");
+    tap(tag::claim, goal(0));
+    EXPECT_EQ(text(tag::description, goal(0)), "通关10个普通关卡");
+    tap(tag::claim, goal(0));
+    tap(tag::dailyTab);
+    EXPECT_THAT(text(tag::description, goal(0)), testing::StartsWith("今日"));
+    tap(tag::growthTab);
+    EXPECT_EQ(texts(find(tag::list)), growth);
+
+    EXPECT_TRUE(shown(hub::achievementsDot));
+    tap(tag::close);
+    EXPECT_FALSE(shown(hub::achievementsDot));
+    expectStateOfFreshLogin();
+}
+
+TEST_F(Achievements, ARefusedClaimIsNotRepeatedAndASecondAnswerReplacesThePanel) {
+    logIn([](auto& player) { player.setLevel(2); });
+    tap(hub::achievements);
+    refuseNext(code::reqRewardAchieve);
+    tap(tag::claim, goal(0));
+    EXPECT_FALSE(isEnabled(tag::claim, goal(0)));
+
+    Res11002AchieveInfo unknown;
+    unknown.add_achieveinfos2()->set_achieveid(-7);
+    deliver(code::resAchieveInfo, unknown);
+    EXPECT_EQ(all<AchievePanel>().size(), 1u);
+    EXPECT_TRUE(shown(tag::nothingLeft));
+}
+
+}  // namespace
+}  // namespace kestal::test
