@@ -6,16 +6,9 @@
 #include "core/sdk/QendraAndroidSdk.h"
 #include "core/sdk/VeltrandAndroidSdk.h"
 #include "support/GameTest.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
-
-namespace hubTag {
-constexpr int ingots = 131;
-constexpr int recharge = 12968;
-constexpr int monthCard = 13678;
-constexpr int giftCode = 8616;
-constexpr int shop = 123;
-}  // namespace hubTag
 
 class StoreTest : public GameTest {
 protected:

@@ -17,7 +17,7 @@ using GiftCode = StoreTest;
 
 TEST_F(GiftCode, ACodeIsSentAsTypedAndWinsItsPrizeOnce) {
     logIn();
-    tap(hubTag::giftCode);
+    tap(hub::giftCode);
     snapshot("libaojh");
     tap(tag::activate);
     EXPECT_THAT(toasts(), testing::ElementsAre("请输入激活码！"));
@@ -33,7 +33,7 @@ TEST_F(GiftCode, ACodeIsSentAsTypedAndWinsItsPrizeOnce) {
     EXPECT_EQ(text(tag::prizeCount), "2");
     tap(tag::takePrize);
 
-    tap(hubTag::giftCode);
+    tap(hub::giftCode);
     type(tag::codeBox, "CHIBI208");
     tap(tag::activate);
     EXPECT_EQ(toasts().size(), 1u);
@@ -54,7 +54,7 @@ TEST_P(GiftCodeAtSize, TheEditBoxLiesOverItsFrame) {
     Director::getInstance()->setFrameSize(GetParam());
     logIn();
     ASSERT_EQ(winSize().width, GetParam().width);
-    tap(hubTag::giftCode);
+    tap(hub::giftCode);
     const Rect box = find<EditBox>(tag::codeBox)->boundsInWorld();
     const Rect frame = current<LiBaoActiovePanel>()->widget(tag::codeFrame)->boundsInWorld();
     EXPECT_FLOAT_EQ(box.origin.x, frame.origin.x);

@@ -93,7 +93,7 @@ TEST_F(FirstRecharge, ARefusalLeavesTheHubInReach) {
     refuseNext(code::reqGetRechargeActivityInfo);
     openPanel();
     EXPECT_FALSE(current<ChongzhiPanel>());
-    tap(hubTag::recharge);
+    tap(hub::recharge);
     EXPECT_TRUE(current<ChongZhiScene>());
 }
 

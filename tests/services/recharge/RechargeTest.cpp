@@ -33,7 +33,7 @@ TEST_P(Edition, APaidOrderRaisesTheIngotsAndOneNotPaidDoesNot) {
     const bool isRegional = GetParam();
     logInTo(isRegional);
     const int before = ingots();
-    tap(hubTag::recharge);
+    tap(hub::recharge);
 
     tap(tag::products[1]);
     EXPECT_EQ(ordered("paramProductId"), "ingots_330");
@@ -54,7 +54,7 @@ TEST_P(Edition, APaidOrderRaisesTheIngotsAndOneNotPaidDoesNot) {
     EXPECT_EQ(text(tag::ingots), std::to_string(before + 330));
 
     tap(tag::back);
-    EXPECT_EQ(text(hubTag::ingots), std::to_string(before + 330));
+    EXPECT_EQ(text(hub::ingots), std::to_string(before + 330));
     expectStateOfFreshLogin();
 }
 
@@ -62,7 +62,7 @@ using Recharge = StoreTest;
 
 TEST_F(Recharge, ThePlatformsOwnPageOpensFromLevelTen) {
     logIn([](auto& player) { player.setLevel(10); });
-    tap(hubTag::recharge);
+    tap(hub::recharge);
     snapshot("pay");
     EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("不会扣除任何真实费用")));
     EXPECT_TRUE(shown(tag::platformPaymentNote));
@@ -78,7 +78,7 @@ TEST_F(Recharge, ThePlatformsOwnPageOpensFromLevelTen) {
 TEST_F(Recharge, OnlyWhatTheServerHasListedIsOnSale) {
     logIn();
     refuseNext(code::reqGetGoogleShopList);
-    tap(hubTag::recharge);
+    tap(hub::recharge);
     deliver(code::resGoogleBuyFinish, Res9020GoogleBuyFinish());
     EXPECT_FALSE(isEnabled(tag::monthCard));
     EXPECT_FALSE(isEnabled(tag::products[0]));
@@ -93,7 +93,7 @@ TEST_F(Recharge, OnlyWhatTheServerHasListedIsOnSale) {
 
 TEST_F(Recharge, TheMonthCardIsOfferedBoughtAndClaimedOnceADay) {
     logIn();
-    tap(hubTag::monthCard);
+    tap(hub::monthCard);
     snapshot("yueka");
     tap(tag::buyOffer);
     ASSERT_TRUE(current<ChongZhiScene>());
@@ -105,21 +105,21 @@ TEST_F(Recharge, TheMonthCardIsOfferedBoughtAndClaimedOnceADay) {
     tap(tag::back);
 
     const int before = ingots();
-    tap(hubTag::monthCard);
+    tap(hub::monthCard);
     snapshot("yueka2");
     EXPECT_EQ(text(tag::daysLeft), "29天");
     tap(tag::claim);
     EXPECT_EQ(all<YueKaUsingPanel>().size(), 1u);
     EXPECT_TRUE(shown(tag::takenMark));
     EXPECT_FALSE(shown(tag::claim));
-    EXPECT_EQ(text(hubTag::ingots), std::to_string(before + 100));
+    EXPECT_EQ(text(hub::ingots), std::to_string(before + 100));
     expectStateOfFreshLogin();
 
     const int redDotRequests = sentCount(code::reqGetRedPoint);
     tap(tag::closeCard);
     EXPECT_EQ(sentCount(code::reqGetRedPoint), redDotRequests + 1);
     skipServerTime(secondsPerDay);
-    tap(hubTag::monthCard);
+    tap(hub::monthCard);
     EXPECT_EQ(text(tag::daysLeft), "28天");
     EXPECT_TRUE(shown(tag::claim));
     tap(tag::recharge);

@@ -43,7 +43,7 @@ class Shop : public StoreTest {
 protected:
     void enterShop() {
         logIn([](auto& player) { player.addIngots(3000); });
-        tap(hubTag::shop);
+        tap(hub::shop);
     }
     void choose(int tab, int index) {
         if (!find<CheckBox>(tag::tabs[tab])->isSelected()) tap(tag::tabs[tab]);
@@ -90,7 +90,7 @@ TEST_F(Shop, TheRefreshableShopSellsEachSlotOnceAndRenewsForFreeOrForIngots) {
     EXPECT_EQ(text(tag::ingots), std::to_string(expected - 20));
 
     tap(tag::back);
-    EXPECT_EQ(text(hubTag::ingots), std::to_string(expected - 20));
+    EXPECT_EQ(text(hub::ingots), std::to_string(expected - 20));
     expectStateOfFreshLogin();
 }
 
