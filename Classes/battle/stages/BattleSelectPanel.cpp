@@ -1,8 +1,8 @@
 #include "battle/stages/BattleSelectPanel.h"
 
 #include "base/Log.h"
+#include "battle/BattleStart.h"
 #include "battle/stages/XJJjiangLiPanel.h"
-#include "core/app/Scenes.h"
 #include "core/data/Constants.h"
 #include "core/ui/GlobalMessage.h"
 #include "core/ui/Guidelines.h"
@@ -43,7 +43,6 @@ enum class ChestState { notEarned = 0, claimable = 1, claimed = 2 };
 
 constexpr int starsInMode = 30;
 constexpr int storyChapter = 0;
-constexpr int fightGranted = 1;
 
 /// An item's record holds the size of its whole stack.
 int numberGained(const MsgBeanItemInfo& item) {
@@ -292,24 +291,16 @@ void BattleSelectPanel::startFight(const Res2008ResultFightStart& permission) {
     if (permission.result() != fightGranted || !selectedLevelState) return;
 
     const StageValue& stage = selectedLevelState->stage();
-    context.fightType = FightTypeStage;
     context.battleId = context.reopenBattleId = battleRecord->f_id;
     context.stageId = stage.f_id;
     context.stageType = stage.f_type;
     context.stageMode = mode;
-    context.mapName = stage.f_theme_image;
     context.enemyLevel = stage.f_level;
     context.star1Time = stage.f_start1_time;
     context.star2Time = stage.f_start2_time;
     context.star3Time = stage.f_start3_time;
-    context.myPets.assign(permission.attpet().begin(), permission.attpet().end());
-    context.enemyPets.assign(permission.defpet().begin(), permission.defpet().end());
-    context.myFightPower = permission.attfightpower();
-    context.enemyFightPower = permission.deffightpower();
     context.reopenStagePanel = true;
-    context.returnScene = FightReturnScene::hub;
-    audio::stopMusic();
-    scenes::showBattle();
+    startBattle(FightTypeStage, FightReturnScene::hub, stage.f_theme_image, permission);
 }
 
 }  // namespace kestal

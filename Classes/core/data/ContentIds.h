@@ -21,6 +21,12 @@ constexpr int catapult = 11;
 constexpr int decoy = 12;
 }  // namespace troop
 
+/// t_pet ids of the generals, without the leaders of summoned troops.
+namespace generalId {
+constexpr int first = 1001;
+constexpr int last = 1036;
+}  // namespace generalId
+
 /// t_skill ids. A summoned formation has its skill's id as its index.
 namespace skillId {
 constexpr int silentStrike = 9;  ///< the one announced skill that plays no sound

@@ -3,7 +3,9 @@
 #include "army/generals/GeneralsScene.h"
 #include "army/school/SchoolScene.h"
 #include "army/tavern/TavernScene.h"
+#include "battle/arena/ArenaScene.h"
 #include "battle/formation/FormationScene.h"
+#include "battle/tower/PaTaScene.h"
 #include "core/app/Scenes.h"
 #include "core/data/Constants.h"
 #include "core/hub/BuyTiliPanel.h"
@@ -163,8 +165,8 @@ void MainScene::openKaifuJJ() {
 
 // The two modes beside the campaign.
 
-void MainScene::openJingJiChang() {}
+void MainScene::openJingJiChang() { fadeTo(ArenaScene::scene()); }
 
-void MainScene::openPaTa() {}
+void MainScene::openPaTa() { fadeTo(PaTaScene::scene()); }
 
 }  // namespace kestal

@@ -1,6 +1,8 @@
 #include "core/app/Scenes.h"
 
+#include "battle/arena/ArenaScene.h"
 #include "battle/field/FightScene.h"
+#include "battle/tower/PaTaScene.h"
 #include "core/entry/UpdateScene.h"
 #include "core/hub/MainScene.h"
 #include "services/recharge/ChongZhiScene.h"
@@ -14,6 +16,13 @@ void showHub() { fadeTo(MainScene::scene()); }
 void showBattle() { fadeTo(FightScene::scene()); }
 
 void showRecharge() { fadeTo(ChongZhiScene::scene()); }
-void returnFromBattle() { showHub(); }
+
+void returnFromBattle() {
+    switch (gameData().returnScene) {
+        case FightReturnScene::hub: return showHub();
+        case FightReturnScene::arena: return fadeTo(ArenaScene::scene());
+        case FightReturnScene::tower: return fadeTo(PaTaScene::scene());
+    }
+}
 
 }  // namespace kestal::scenes

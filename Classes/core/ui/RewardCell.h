@@ -40,6 +40,7 @@ struct RewardCell {
     enum class Count {
         times,             ///< "x3"; nothing below 1
         timesUnlessPiece,  ///< likewise, and nothing for a single thing that has stars
+        timesFromTwo,      ///< likewise, and nothing for any single thing
         plain,             ///< "3"
     };
 
