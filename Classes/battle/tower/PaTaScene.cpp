@@ -35,6 +35,7 @@ constexpr int rewardCoins = 866;
 constexpr RewardCell rewards[] = {{869, 872, 920, 1213}, {871, 874, 922, 1215}};
 
 constexpr int stars = 835;
+constexpr int offers[PaTaScene::offerCount] = {844, 845, 846};
 constexpr int offerButtons[PaTaScene::offerCount] = {850, 852, 853};
 constexpr int offerPrices[PaTaScene::offerCount] = {854, 856, 857};
 constexpr int offerTexts[PaTaScene::offerCount] = {858, 859, 860};
@@ -128,9 +129,11 @@ void PaTaScene::updateBuyBuffBtns() {
     const int canUse[] = {towerInfo.buttoncanuse1(), towerInfo.buttoncanuse2(), towerInfo.buttoncanuse3()};
     for (int i = 0; i < offerCount; ++i) {
         const auto& buff = offerBuffs[i] = buffWithId(ids[i]);
-        widget<Label>(tag::offerTexts[i])->setText(buff ? buffText(*buff) : "");
-        widget<Label>(tag::offerPrices[i])->setText(buff ? std::to_string(buff->f_star) : "");
-        widget(tag::offerButtons[i])->setVisible(buff && canUse[i] != 0);
+        widget(tag::offers[i])->setVisible(buff.get() != nullptr);
+        if (!buff) continue;
+        widget<Label>(tag::offerTexts[i])->setText(buffText(*buff));
+        widget<Label>(tag::offerPrices[i])->setNumber(buff->f_star);
+        widget(tag::offerButtons[i])->setVisible(canUse[i] != 0);
     }
 }
 

@@ -14,13 +14,13 @@ def rival_card(index):
     row, column = divmod(index, CARDS_IN_ROW)
     first, w = 12 + 9 * index, CARD_WIDTH
     return plate(LEFT + (w + CARD_GAP) * column, TOP + 4 + (CARD_HEIGHT + 8) * row, w, CARD_HEIGHT,
-                 group(4, 4, w - 8, 156, image("", w / 2 - 4, 104, 164, 210, tag=first + 2), clip=True),
-                 display("", 10, 20, 84, 20, GOLD, align="left", tag=first + 1),
-                 display("", w - 10, 20, 56, 17, WHITE, align="right", tag=first + 7),
+                 group(4, 4, w - 8, 156, image("", w / 2 - 4, 116, 164, 210, tag=first + 2), clip=True),
+                 display("", 12, 22, 84, 20, PAPER, align="left", tag=first + 1),
+                 display("", w - 12, 22, 56, 17, WHITE, align="right", tag=first + 7),
                  plate(0, 150, w, CARD_HEIGHT - 150, label("", w / 2, 21, w - 20, 21, WINE, tag=first + 8),
                        amount("power", 8, 57, 88, first + 3, 17),
                        button("挑战", 135, 57, first + 5, w=76, h=42, size=20), style="paper"),
-                 style="shade", tag=first, visible=False)
+                 style="lacquer", tag=first, visible=False)
 
 
 def standing():
@@ -53,7 +53,8 @@ def top_list():
                    amount("power", 480, 110, 146, 1985, 23, PAPER), style="lacquer", tag=1978)
     row = plate(0, 0, LIST_WIDTH, 64, image("", 54, 33, 56, 56, tag=1987), label("", 54, 32, 80, 27, FADED, tag=1989),
                 group(100, 3, 84, 58, image("", 42, 58, 110, 142, tag=1988), clip=True),
-                label("", 196, 32, 180, 22, WINE, "left", tag=1991), label("", 388, 32, 80, 19, FADED, "left", tag=1990),
+                label("", 196, 32, 180, 22, WINE, "left", tag=1991),
+                label("", 388, 32, 80, 19, FADED, "left", tag=1990),
                 amount("power", 484, 32, 142, 1992), style="light", tag=1986)
     return popup("风云榜", LIST_WIDTH + 80, 580, 1974, list_view(40, 48, LIST_WIDTH, 498, gap=5, tag=1976), leader, row,
                  label("榜上尚无人留名", LIST_WIDTH / 2 + 40, 290, 400, 22, FADED, tag=1977))
@@ -79,7 +80,8 @@ def tier_row(index, tier, is_last):
     ranks = f"{first}名及以后" if is_last else f"第{first}名" if first == last else f"第{first}-{last}名"
     return plate(352, 84 + 44 * index, 490, 41,
                  image(f"ui/medal_{first}.png", 26, 21, 36, 36) if first == last else None,
-                 label(ranks, 50, 20, 130, 19, WINE, "left"), label("", 192, 20, 288, 19, align="left", tag=1960 + index),
+                 label(ranks, 50, 20, 130, 19, WINE, "left"),
+                 label("", 192, 20, 288, 19, align="left", tag=1960 + index),
                  style="sand" if index % 2 else "light")
 
 

@@ -10,11 +10,11 @@ STAR = "skin/star_lit.png"
 def armies():
     def army(x, general, caption, tag):
         return [image(f"{general}.png", x, 104, 148, 190),
-                plate(x - 72, 192, 144, 58, label(caption, 72, 16, 120, 16, SAND),
+                plate(x - 72, 190, 144, 58, label(caption, 72, 16, 120, 16, SAND),
                       label("", 72, 39, 128, 23, GOLD, tag=tag), style="dark")]
 
-    return plate(LEFT, TOP + 4, COLUMN, 258, army(81, 1003, "我军战力", 799), army(235, 1005, "守军战力", 803),
-                 display("战", COLUMN / 2, 30, 50, 34, GOLD, WINE), style="shade")
+    return plate(LEFT, TOP + 4, COLUMN, 258, army(83, 1003, "我军战力", 799), army(233, 1005, "守军战力", 803),
+                 style="lacquer")
 
 
 def floor_rewards():
@@ -42,15 +42,16 @@ def offer(index, buy, price, text):
     """The stamp lies beneath the button, and shows once that is gone."""
     return plate(12, 86 + 68 * index, COLUMN - 24, 62, label("", 14, 31, 106, 21, WINE, "left", tag=text),
                  image(STAR, 138, 30, 26, 26), label("", 170, 31, 34, 22, tag=price),
-                 stamp("售罄", 238, 31, w=76, scale=0.8),
-                 button("兑换", 238, 31, buy, w=92, h=48, size=21, style=("jade", "indigo", "gold")[index], visible=False),
-                 style="light")
+                 stamp("售罄", 238, 31, w=68),
+                 button("兑换", 238, 31, buy, w=96, h=56, size=21, style=("jade", "indigo", "gold")[index]),
+                 style="light", tag=844 + index, visible=False)
 
 
 def buffs():
     x, w = RIGHT - COLUMN, COLUMN - 24
     offers = (850, 854, 858), (852, 856, 859), (853, 857, 860)
-    owned = plate(0, 0, w, 38, image(STAR, 24, 18, 22, 22), label("", 46, 19, w - 60, 20, WINE, "left", tag=838), tag=1127)
+    owned = plate(0, 0, w, 38, image(STAR, 24, 18, 22, 22),
+                  label("", 46, 19, w - 60, 20, WINE, "left", tag=838), tag=1127)
     return [plate(x, TOP + 4, COLUMN, 298, heading("以星换势", COLUMN / 2, 26, COLUMN - 30),
                   label("破关越快，得星越多", 16, 61, 170, 17, FADED, "left"),
                   plate(196, 44, 108, 36, image(STAR, 22, 17, 26, 26), label("", 68, 18, 62, 23, GOLD, tag=835),
