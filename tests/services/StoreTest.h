@@ -54,6 +54,16 @@ protected:
         ASSERT_EQ(gameData().regionalEdition, isRegional);
     }
 
+    /// From the hub, by its title in the activity list.
+    void openActivity(const std::string& title) {
+        constexpr int entryTag = 7560;
+        tap(hub::activities);
+        for (Widget* entry : all<Widget>()) {
+            if (entry->tag() == entryTag && std::ranges::count(texts(entry), title) > 0) return tap(entry);
+        }
+        giveUp("no activity is called " + title);
+    }
+
     std::string picture(int tag, Node* within = nullptr) const { return find<Image>(tag, within)->picture(); }
     bool isEnabled(int tag, Node* within = nullptr) const { return find(tag, within)->isEnabled(); }
 };

@@ -1,5 +1,4 @@
 #include "services/StoreTest.h"
-#include "services/activities/KaifuJJPanel.h"
 
 namespace kestal::test {
 namespace {
@@ -18,7 +17,7 @@ constexpr int counts[] = {21008, 21016};
 
 class Fund : public StoreTest {
 protected:
-    void openPanel() { open(KaifuJJPanel::create()); }
+    void openPanel() { openActivity("开服基金"); }
     Widget* day(int number) const { return row(tag::dayList, number - 1); }
 };
 
@@ -47,7 +46,7 @@ TEST_F(Fund, OnceBoughtItPaysOutDayByDay) {
     EXPECT_EQ(rowCount(tag::dayList), 7u);
     EXPECT_TRUE(shown(tag::claimedMark, day(2)));
     EXPECT_FALSE(isEnabled(tag::claim, day(3)));
-    EXPECT_EQ(ingots(), ingotsBefore + 600);
+    EXPECT_EQ(text(hub::ingots), std::to_string(ingotsBefore + 600));
     EXPECT_EQ(coins(), coinsBefore + 30000);
     EXPECT_EQ(gameData().getPetsSize(), generalsBefore + 1);
     expectStateOfFreshLogin();

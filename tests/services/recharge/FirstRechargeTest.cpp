@@ -1,5 +1,4 @@
 #include "services/StoreTest.h"
-#include "services/recharge/ChongZhiScene.h"
 #include "services/recharge/ChongzhiPanel.h"
 
 namespace kestal::test {
@@ -24,7 +23,7 @@ constexpr int leaveStore = 2203;
 
 class FirstRecharge : public StoreTest {
 protected:
-    void openPanel() { open(ChongzhiPanel::create()); }
+    void openPanel() { openActivity("首充好礼"); }
 
     bool hasTip(int frame) {
         const auto before = texts();
@@ -93,8 +92,8 @@ TEST_F(FirstRecharge, ARefusalLeavesTheHubInReach) {
     refuseNext(code::reqGetRechargeActivityInfo);
     openPanel();
     EXPECT_FALSE(current<ChongzhiPanel>());
-    tap(hub::recharge);
-    EXPECT_TRUE(current<ChongZhiScene>());
+    openPanel();
+    EXPECT_EQ(all<ChongzhiPanel>().size(), 1u);
 }
 
 }  // namespace
