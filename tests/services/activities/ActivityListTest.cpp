@@ -1,3 +1,5 @@
+#include "battle/arena/ArenaScene.h"
+#include "battle/tower/PaTaScene.h"
 #include "core/app/Scenes.h"
 #include "services/achievements/AchievePanel.h"
 #include "services/activities/HuoDongPanel.h"
@@ -58,6 +60,8 @@ TEST_F(ActivityList, EveryEntryLeadsToItsScreen) {
     expectToLeadTo<SignInPanel>("每日签到");
     expectToLeadTo<Login7DayPanel>("登录豪礼");
     expectToLeadTo<AchievePanel>("功勋成就");
+    expectToLeadTo<PaTaScene>("通天塔");
+    expectToLeadTo<ArenaScene>("竞技场");
     expectToLeadTo<ChongzhiPanel>("首充好礼");
     expectToLeadTo<KaifuJJPanel>("开服基金");
     expectToLeadTo<ChongZhiScene>("元宝钱庄");
