@@ -20,7 +20,7 @@ SHEET_SOURCES = ["art/paint.py", "art/sheet.py", "art/brushwork.py", "art/tables
 
 # Each step's module, and the files that it is made from.
 STEPS = {
-    "data.database": ["data/**/*"],
+    "data.database": ["data/**/*", "layouts/**/*"],
 
     "layouts.export": ["layouts/**/*", "art/paint.py", "data/sources.py", "data/*.csv"],
 

@@ -2,7 +2,7 @@
 import sqlite3
 from contextlib import closing
 
-from . import campaign, growth, items, rewards, sources, units
+from . import campaign, growth, items, rewards, sources, tutorial, units
 
 AUTO_CAST_ROWS = range(63, 93)
 
@@ -16,14 +16,14 @@ def auto_cast_constants():
 def all_tables():
     tables = {path.stem: sources.read(path.stem) for path in sorted(sources.FOLDER.glob("t_*.csv"))}
     tables["t_constant"] = tables["t_constant"] + auto_cast_constants()
-    for module in (items, units, growth, campaign, rewards):
+    for module in (items, units, growth, campaign, rewards, tutorial):
         tables |= module.tables()
     return tables
 
 
 def write_table(database, table, rows):
     """The first column is the key. A cell that a row lacks is 0, or empty in a column that holds any text."""
-    names = list(dict.fromkeys(name for row in rows for name in row)) or sources.header(table)
+    names = list(dict.fromkeys(name for row in rows for name in row))
     blanks = {name: "" if any(isinstance(row.get(name), str) for row in rows) else 0 for name in names}
     declared = [f"{name} {'TEXT' if blank == '' else 'INTEGER'} NOT NULL" for name, blank in blanks.items()]
     database.execute(f"CREATE TABLE {table}({', '.join(declared)}, PRIMARY KEY({names[0]}))")

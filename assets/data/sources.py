@@ -32,10 +32,6 @@ def read(name):
         return [{column: cell_value(cell) for column, cell in row.items()} for row in csv.DictReader(file)]
 
 
-def header(name):
-    return (FOLDER / f"{name}.csv").read_text(encoding="utf-8").splitlines()[0].split(",")
-
-
 def columns(row):
     """The cells that go into the database as they are."""
     return {name: value for name, value in row.items() if name.startswith("f_")}

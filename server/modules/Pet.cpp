@@ -223,13 +223,19 @@ int drawModel(World& world, const Row& kind, int lowestStar) {
     return world.dice.pick(models, [](const Row* model) { return (*model)["f_extract"]; })->key();
 }
 
+bool isOwedFirstGeneral(const Player& player, const Row& kind) {
+    return kind["f_first_pet"] != 0 && player.state.level() == 1 &&
+           !std::ranges::count(player.state.generals(), kind["f_first_pet"], &saved::General::model);
+}
+
 Answer draw(Player& player, const Req3005RefreshPetList& request) {
     const auto& kind = player.data.row("t_pet_random", request.action());
     payForDraw(player, kind);
     auto& tavern = *player.state.mutable_tavern();
     const int draws = ++(*tavern.mutable_draws())[kind.key()];
     const bool isGuaranteed = kind["f_guarantee_draws"] > 0 && draws % kind["f_guarantee_draws"] == 0;
-    tavern.set_offer(drawModel(player.world, kind, isGuaranteed ? kind["f_guarantee_star"] : 1));
+    const int lowestStar = isGuaranteed ? kind["f_guarantee_star"] : 1;
+    tavern.set_offer(isOwedFirstGeneral(player, kind) ? kind["f_first_pet"] : drawModel(player.world, kind, lowestStar));
     player.note(Deed::tavernDraws);
     return tavernState(player);
 }

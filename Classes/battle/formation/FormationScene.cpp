@@ -36,9 +36,6 @@ constexpr int cellExtraStars = 687;
 constexpr int closeHelp = 52;
 }  // namespace tag
 
-/// The tutorial's steps that ask for a general on the slot whose number is their widget name.
-constexpr std::array placingSteps{3, 30};
-
 using DragCallback = std::function<void(const MsgBeanPet&, const Widget* handle)>;
 
 void makeDraggable(Widget* handle, const MsgBeanPet& pet, const DragCallback& dragCallback) {
@@ -108,9 +105,8 @@ void removeGeneral(std::vector<MsgBeanPet>& generals, std::int64_t id) {
 /// False when the tutorial wants the general on another slot. A drop on the one it wants finishes its step.
 bool passTutorial(int slot) {
     Guidelines* guide = gameData().guideLayer;
-    const GuideValue* step = guide ? guide->currentStep() : nullptr;
-    if (!step || !std::ranges::count(placingSteps, step->f_id)) return true;
-    if (std::atoi(step->f_button_name.c_str()) != slot) return false;
+    if (!guide || !guide->wantedSlot()) return true;
+    if (guide->wantedSlot() != slot) return false;
     guide->finshCurGuideStep();
     return true;
 }
@@ -193,11 +189,13 @@ void FormationScene::dropItemHandler(Node*, Vec2 point) {
 }
 
 void FormationScene::dropFromList(const MsgBeanPet& pet, int slot) {
+    // Asked first: the player can reach no other general, so a refusal below must not hold the tutorial up.
+    const bool allowed = passTutorial(slot);
     if (isFull() && !slotChanges.findPositionPet(fielded, slot)) return;
     if (std::ranges::count(fielded, pet.modelid(), &MsgBeanPet::modelid)) {
         return GlobalMessage::showMessage("不能同时上阵相同武将！");
     }
-    if (passTutorial(slot)) putInFighting(pet, slot);
+    if (allowed) putInFighting(pet, slot);
 }
 
 void FormationScene::putInFighting(const MsgBeanPet& pet, int slot) {

@@ -3,6 +3,7 @@
 #include "core/data/Constants.h"
 #include "core/net/HttpConnect.h"
 #include "core/state/GameDataManager.h"
+#include "net/Http.h"
 
 namespace kestal {
 namespace {
@@ -41,6 +42,15 @@ constexpr float arrowRotations[] = {180, 270, 0, 90};
 /// This step points at the last role skill, which is pinned to the window's corner.
 constexpr int roleSkillStep = 64;
 constexpr Vec2 roleSkillFromCorner{-85, 60};
+
+/// These steps name a slot of the formation, and begin at a portrait in the reserve.
+constexpr std::array placingSteps{3, 30};
+constexpr auto reservePortrait = "formation_37";
+
+/// A text or a name that a step does without.
+constexpr auto none = "0";
+/// A little longer than a panel takes to slide.
+constexpr float patienceSeconds = 0.7f;
 
 bool isDone(int stepId) {
     const auto key = std::to_string(stepId);
@@ -88,6 +98,7 @@ GuideValue* Guidelines::checkGuide(int screenId) {
 Guidelines::Guidelines() : touchRadius(constantValue(constant::guideTouchRadius)) {
     setTouchMode(TouchMode::swallowing);
     setTouchPriority(priority);
+    ignoreTimeScale();
     layout = loadLayout("zhiyin.ExportJson");
     // Nothing of the overlay may take a touch that is let through.
     layout->findNode([](Node& node) {
@@ -109,12 +120,39 @@ void Guidelines::updateGuideInfo(GuideValue* due) {
     showBoard();
     showMarks();
     if (step->f_pause_resume == pausesGame) setTimeScale(0);
+
+    if (step->f_guide_type == guideType::narration || step->f_button_name == none) return;
+    target = wantedSlot() ? reservePortrait : step->f_button_name;
+    layout->setVisible(false);
+    everyFrame(&Guidelines::watchTarget);
+}
+
+std::optional<int> Guidelines::wantedSlot() const {
+    if (!std::ranges::count(placingSteps, step->f_id)) return {};
+    return leadingInteger(step->f_button_name);
+}
+
+bool Guidelines::reachesTarget(Vec2 location) const {
+    if (target.empty()) return true;
+    for (const Node* node : TouchDispatcher::candidates(*parent(), location)) {
+        if (node != this && node->touchMode() == TouchMode::swallowing) return node->name() == target;
+    }
+    return false;
+}
+
+// The target may be yet to slide in, or be covered by a panel, or be missing after a refused request.
+void Guidelines::watchTarget(float seconds) {
+    if (http::pendingCount() > 0) return;
+    const bool inReach = reachesTarget(highlight->worldPosition());
+    secondsOutOfReach = inReach ? 0 : secondsOutOfReach + seconds;
+    layout->setVisible(inReach);
+    setTouchMode(secondsOutOfReach < patienceSeconds ? TouchMode::swallowing : TouchMode::none);
 }
 
 void Guidelines::showBoard() {
     for (int type = 1; const auto& tags : tag::boards) {
         Widget* board = widget(tags.board);
-        board->setVisible(type++ == step->f_board_type && (tags.label == tag::noLabel || step->f_context != "0"));
+        board->setVisible(type++ == step->f_board_type && (tags.label == tag::noLabel || step->f_context != none));
         board->setPosition(Vec2(step->f_bigboard_x, step->f_bigboard_y));
         if (board->isVisible() && tags.label != tag::noLabel) widget<Label>(tags.label)->setText(step->f_context);
     }
@@ -134,7 +172,7 @@ bool Guidelines::touchBegan(const Touch& touch) {
         if (step->f_is_manual == 0) finshCurGuideStep();
         return true;
     }
-    const bool onTheSpot = touch.location.distanceTo(highlight->worldPosition()) <= static_cast<float>(touchRadius);
+    const bool onTheSpot = touch.location.distanceTo(highlight->worldPosition()) <= static_cast<float>(touchRadius) && reachesTarget(touch.location);
     if (onTheSpot && step->f_guide_type == guideType::touchTheSpot) finshCurGuideStep();
     return !onTheSpot;
 }

@@ -1,4 +1,5 @@
 // The tutorial's overlay: points at what to touch, explains it on a board, and keeps all other touches away.
+// While the widget that it asks for cannot be touched it stands aside, so that the player is never held up.
 #pragma once
 
 #include "core/data/TextRecords.h"
@@ -20,6 +21,8 @@ public:
     Guidelines();
 
     const GuideValue* currentStep() const { return step; }
+    /// The formation's slot to which the step wants a general of the reserve dragged; none for any other step.
+    std::optional<int> wantedSlot() const;
     void guideFinshCheckWithName(const std::string& widgetName);
     void finshCurGuideStep();
 
@@ -28,6 +31,8 @@ private:
     void updateGuideInfo(GuideValue* due);
     void showBoard();
     void showMarks();
+    bool reachesTarget(Vec2 location) const;
+    void watchTarget(float seconds);
     void removeGuide();
     void onExit() override;
     bool touchBegan(const Touch& touch) override;
@@ -35,6 +40,9 @@ private:
     Handle<GuideValue> step;
     Widget* highlight;
     int touchRadius;
+    /// The name of the widget to touch; empty when the step has none.
+    std::string target;
+    float secondsOutOfReach = 0;
 };
 
 }  // namespace kestal

@@ -49,20 +49,38 @@ def general_tip():
 
 
 def board(w, h, tag, *children):
-    return centred("image", 0, 0, w, h, *children, tag=tag, **sliced("skin/plate_paper.png", 14))
+    return centred("image", 0, 0, w, h, plate(6, 6, w - 12, h - 12, style="paper"), *children, tag=tag,
+                   **sliced("skin/plate_lacquer.png", 14))
+
+
+def speaker(x, foot, w):
+    """She stands on the board's lower edge and rises above it."""
+    h = w * 1.3
+    return image("guide.png", x, foot - h / 2, w, h)
+
+
+def highlight():
+    """The arrow is held by a square around the ring's centre, so that turning it takes it round the ring."""
+    side, middle = 112, 56
+    return image("skin/ring.png", 0, 0, side, side,
+                 image("skin/rays.png", middle, middle, 200, 200, tag=29, z=-1),
+                 image("skin/ring.png", middle, middle, 140, 140, tag=12, opacity=150),
+                 centred("panel", middle, middle, side, side, image("skin/arrow.png", middle, -22, 48, 52), tag=23),
+                 group(0, 0, side, side, image("ui/finger.png", middle + 8, 6, 64, 72, tag=7), tag=16), tag=6)
+
+
+def drop_place():
+    """Centred on the slot that a general is to be dragged to."""
+    return centred("panel", 0, 0, 112, 112, image("skin/ring.png", 56, 56, 124, 124),
+                   image("skin/arrow.png", -30, 56, 48, 52, rotation=-90),
+                   group(56, 216, 0, 0, board(400, 84, None, paragraph("按住左边的武将，\n拖到这个光圈里再松手。", 20, 10, 360, 64, 22,
+                                                                       align="centre", middle=True))), tag=41)
 
 
 @layout("zhiyin")
 def tutorial():
-    return [
-        board(520, 130, 8, image("guide.png", 76, 23, 160, 208), paragraph("", 160, 12, 340, 106, 22, middle=True, tag=9)),
-        board(280, 84, 13, paragraph("", 16, 8, 248, 68, 20, align="centre", middle=True, tag=14)),
-        board(680, 160, 21, image("guide.png", 104, 27, 200, 260), paragraph("", 214, 14, 440, 108, 24, middle=True, tag=22),
-              label("点击任意处继续", 660, 138, 200, 16, FADED, "right")),
-        centred("panel", 0, 0, 112, 112,
-              image("skin/ring.png", 56, 56, 112, 112, tag=12),
-              image("skin/arrow.png", 56, -24, 44, 48, tag=23),
-              group(0, 0, 112, 112, image("ui/finger.png", 56, 14, 64, 72, tag=7), tag=16),
-              image("skin/rays.png", 56, 56, 180, 180, tag=29, z=-1, opacity=150), tag=6),
-        board(300, 56, 41, label("按住武将，拖到光圈里", 150, 28, 276, 22, WINE)),
-    ]
+    return [board(460, 116, 8, speaker(72, 109, 144), paragraph("", 146, 12, 296, 92, 22, middle=True, tag=9)),
+            board(280, 84, 13, paragraph("", 16, 10, 248, 64, 20, align="centre", middle=True, tag=14)),
+            board(720, 170, 21, speaker(118, 163, 230), paragraph("", 240, 16, 452, 112, 24, middle=True, tag=22),
+                  label("点击任意处继续", 692, 142, 200, 17, FADED, "right")),
+            highlight(), drop_place()]
