@@ -5,7 +5,7 @@ from typing import NamedTuple
 from layouts.export import widget_trees
 from layouts.kit import HEIGHT, LEFT, MIDDLE, RIGHT
 
-from .sources import columns, read
+from .sources import columns, read, split
 
 # By layout, as in ScreenIds.h.
 SCREEN_IDS = {"main": 2, "fight": 3, "fightrt": 4, "battleselect": 5, "jiuguan": 6, "details": 7, "formation": 8,
@@ -65,9 +65,11 @@ def centre_of(tree, tag, list_tag=None):
     return x + view.left - row.left, y + view.bottom + view.height - row.bottom - row.height
 
 
-def advice_place(spot, side, board):
+def advice_place(spot, target_width, side, board):
     """On that side of the spot, as far as the narrowest window allows."""
-    across = RING + board.width / 2
+    if side == "apart":
+        return STORY_PLACE
+    across = max(RING, target_width / 2 + MARGIN) + board.width / 2
     right, up = {"left": (-across, 0), "right": (across, 0), "above": (0, FINGER_REACH + board.height / 2),
                  "below": (0, -FINGER_REACH - board.height / 2)}[side]
     return (min(max(spot[0] + right, LEFT + board.width / 2), RIGHT - board.width / 2),
@@ -86,19 +88,19 @@ def staging_of(step, trees):
         return staging((0, 0), NONE, STORY_BOARD, STORY_PLACE)
     tree, target = trees[step["screen"]], str(step["target"])
     if point := re.fullmatch(r"(\d+) (\d+)", target):
-        spot, name = tuple(map(int, point.groups())), NONE
+        spot, width, name = tuple(map(int, point.groups())), 0, NONE
     else:
         tag, list_tag, slot = (number and int(number)
                                for number in re.fullmatch(r"(\d+)(?: in (\d+))?(?: to (\d+))?", target).groups())
-        spot, name = centre_of(tree, tag, list_tag), f"{step['screen']}_{tag}"
+        spot, width, name = centre_of(tree, tag, list_tag), path_to(tree, tag)[-1].width, f"{step['screen']}_{tag}"
         if step["action"] == "drag":
             return staging(spot, str(slot), DROP_BOARD, centre_of(tree, FIRST_SLOT_TAG + slot - 1))
     board = path_to(trees["zhiyin"], ADVICE_BOARD_TAG)[-1]
-    return staging(spot, name, ADVICE_BOARD, advice_place(spot, step["board"], board))
+    return staging(spot, name, ADVICE_BOARD, advice_place(spot, width, step["board"], board))
 
 
 def step_row(step, trees):
-    return {**columns(step), "f_context": step["f_context"] or NONE, "f_pre_ID": step["after"],
+    return {**columns(step), "f_context": "\n".join(split(step["lines"])) or NONE, "f_pre_ID": step["after"],
             "f_need_scene": SCREEN_IDS[step["screen"]], "f_guide_type": GUIDE_TYPES[step["action"]],
             "f_pause_resume": CLOCK[step["clock"]], "f_is_manual": 0, **staging_of(step, trees)}
 

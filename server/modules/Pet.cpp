@@ -235,7 +235,8 @@ Answer draw(Player& player, const Req3005RefreshPetList& request) {
     const int draws = ++(*tavern.mutable_draws())[kind.key()];
     const bool isGuaranteed = kind["f_guarantee_draws"] > 0 && draws % kind["f_guarantee_draws"] == 0;
     const int lowestStar = isGuaranteed ? kind["f_guarantee_star"] : 1;
-    tavern.set_offer(isOwedFirstGeneral(player, kind) ? kind["f_first_pet"] : drawModel(player.world, kind, lowestStar));
+    tavern.set_offer(isOwedFirstGeneral(player, kind) ? kind["f_first_pet"]
+                                                      : drawModel(player.world, kind, lowestStar));
     player.note(Deed::tavernDraws);
     return tavernState(player);
 }

@@ -172,7 +172,8 @@ bool Guidelines::touchBegan(const Touch& touch) {
         if (step->f_is_manual == 0) finshCurGuideStep();
         return true;
     }
-    const bool onTheSpot = touch.location.distanceTo(highlight->worldPosition()) <= static_cast<float>(touchRadius) && reachesTarget(touch.location);
+    const bool onTheSpot = touch.location.distanceTo(highlight->worldPosition()) <= static_cast<float>(touchRadius) &&
+                           reachesTarget(touch.location);
     if (onTheSpot && step->f_guide_type == guideType::touchTheSpot) finshCurGuideStep();
     return !onTheSpot;
 }

@@ -71,10 +71,10 @@ def highlight():
 
 def drop_place():
     """Centred on the slot that a general is to be dragged to."""
+    advice = paragraph("按住左边的武将，\n拖到这个光圈里再松手。", 16, 10, 268, 64, 22, align="centre", middle=True)
     return centred("panel", 0, 0, 112, 112, image("skin/ring.png", 56, 56, 124, 124),
                    image("skin/arrow.png", -30, 56, 48, 52, rotation=-90),
-                   group(56, 216, 0, 0, board(400, 84, None, paragraph("按住左边的武将，\n拖到这个光圈里再松手。", 20, 10, 360, 64, 22,
-                                                                       align="centre", middle=True))), tag=41)
+                   group(-214, 56, 0, 0, board(300, 84, None, advice)), tag=41)
 
 
 @layout("zhiyin")

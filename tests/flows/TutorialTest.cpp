@@ -1,0 +1,184 @@
+#include "battle/field/Formation.h"
+#include "flows/NewcomerTest.h"
+
+namespace kestal::test {
+namespace {
+
+using testing::Contains;
+
+constexpr int liuBei = 1009;
+
+class Tutorial : public NewcomerTest {
+protected:
+    /// A player who has had the first lessons, and has since grown as `arrange` has him.
+    void logInAsVeteran(const server::Server::Edit& arrange) {
+        logIn([&](auto& player) {
+            std::vector<int> firstLessons;
+            for (int id = 1; id <= step::farewell; ++id) {
+                if (id != step::placeFourth) firstLessons.push_back(id);
+            }
+            player.finishGuideSteps(firstLessons);
+            arrange(player);
+        });
+    }
+
+    void followAndLook() {
+        follow([this](int id) {
+            snapshot("zhiyin", id == step::recruit ? "" : std::to_string(id));
+            return false;
+        });
+    }
+
+    void expectBoardsInView() {
+        const Rect window{{}, winSize()};
+        for (const auto* picture : all<Image>(gameData().guideLayer)) {
+            const Rect area = picture->boundsInWorld();
+            if (picture->tag() == newcomerTag::highlight) continue;
+            EXPECT_TRUE(window.contains(area.origin) && window.contains({area.right(), area.top()}))
+                << "at step " << stepOnShow();
+        }
+    }
+};
+
+class TutorialInWindow : public Tutorial, public testing::WithParamInterface<Size> {};
+
+TEST_P(TutorialInWindow, IsFinishedByTouchingWhereItPoints) {
+    Director::getInstance()->setFrameSize(GetParam());
+    walkToHub();
+    follow([this](int) {
+        expectBoardsInView();
+        return false;
+    });
+    EXPECT_EQ(obeyed.back(), step::farewell);
+    expectUnhindered();
+    expectFruitsOfTheTutorial();
+
+    logInAgain();
+    EXPECT_FALSE(gameData().guideLayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialInWindow, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
+
+TEST_F(Tutorial, EveryFirstLessonHasItsPicture) {
+    walkToHub();
+    followAndLook();
+}
+
+TEST_F(Tutorial, LaterLevelsBringLaterLessons) {
+    logInAsVeteran([](auto& player) { player.setLevel(15); });
+    while (stepOnShow()) {
+        followAndLook();
+        show(MainScene::scene());
+    }
+    tap(hub::chapter(1));
+    followAndLook();
+    EXPECT_EQ(fieldedNames().size(), 4u);
+    for (const auto& [screen, steps] : gameData().guides) {
+        for (const auto& each : steps) EXPECT_TRUE(isRecorded(each->f_id)) << each->f_id;
+    }
+}
+
+TEST_F(Tutorial, TheBattleWaitsUntilTheRoleSkillIsCast) {
+    walkToHub();
+    followTo(step::pickSkill);
+    const int points = gameData().fightMp;
+    const auto formations = Formation::ofSide(FormationFriend).size();
+    obey();
+    wait(3);
+    EXPECT_EQ(text(newcomerTag::battleClock), "00:00");
+
+    ASSERT_EQ(stepOnShow(), step::aimSkill);
+    obey();
+    EXPECT_LT(gameData().fightMp, points);
+    EXPECT_EQ(Formation::ofSide(FormationFriend).size(), formations + 1);
+    wait(3);
+    EXPECT_NE(text(newcomerTag::battleClock), "00:00");
+}
+
+TEST_F(Tutorial, GoesOnAfterALostBattle) {
+    playBattle = [] { decideBattle(false); };
+    walkToHub();
+    follow();
+    EXPECT_EQ(obeyed.back(), step::farewell);
+    expectFruitsOfTheTutorial();
+}
+
+TEST_F(Tutorial, ResumesAfterANewLogInAtEachStep) {
+    walkToHub();
+    std::set<int> interrupted;
+    const auto followWithInterruptions = [&] {
+        for (;;) {
+            follow([&](int id) { return interrupted.insert(id).second; });
+            if (!stepOnShow()) return expectUnhindered();
+            logInAgain();
+        }
+    };
+    followWithInterruptions();
+    EXPECT_TRUE(isRecorded(step::claim));
+
+    // The ways out of these were cut short, and are shown at the next visit.
+    for (const int button : {hub::tavern, hub::generals, hub::signIn}) {
+        tap(button);
+        followWithInterruptions();
+    }
+    EXPECT_TRUE(isRecorded(step::farewell));
+    expectFruitsOfTheTutorial();
+}
+
+TEST_F(Tutorial, NoRefusalHoldsThePlayerUp) {
+    const std::vector refused{code::reqRandomPetList,   code::reqRefreshPetList,   code::reqGotPet,
+                              code::reqChangePosition,  code::reqQueryBattleStage, code::reqCheckFightStart,
+                              code::reqFightStage,      code::reqItemWear,         code::reqGetSignRewardInfo,
+                              code::reqRewardSignReward};
+    for (const int request : refused) refuseNext(request);
+    walkToHub();
+    for (std::size_t visit = 0; visit < refused.size() && !isRecorded(step::farewell); ++visit) {
+        if (visit > 0) logInAgain();
+        follow();
+        expectUnhindered();
+    }
+    EXPECT_TRUE(isRecorded(step::farewell));
+}
+
+class TutorialLosingReport : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialLosingReport, RepeatsALessonWhoseDeedIsDoneWithoutHoldingThePlayerUp) {
+    walkToHub();
+    followTo(GetParam());
+    failNext(code::reqDoneGuide);
+    obey();
+    logInAgain();
+    EXPECT_NE(stepOnShow(), 0);
+    follow();
+    expectUnhindered();
+}
+
+INSTANTIATE_TEST_SUITE_P(Deeds, TutorialLosingReport,
+                         testing::Values(step::recruit, step::saveFormation, step::wear, step::claim));
+
+TEST_F(Tutorial, AReserveLedByADoubleOfAFieldedGeneralDoesNotHoldItUp) {
+    logInAsVeteran([](auto& player) {
+        player.setLevel(3);
+        player.addGeneral({.model = liuBei});
+    });
+    tap(hub::chapter(1));
+    follow();
+    EXPECT_THAT(obeyed, Contains(step::placeFourth));
+    EXPECT_TRUE(current<MainScene>());
+    expectUnhindered();
+}
+
+TEST_F(Tutorial, AnEmptyReserveDoesNotHoldItUp) {
+    logInAsVeteran([](auto& player) {
+        player.setLevel(3);
+        player.removeGenerals();
+    });
+    tap(hub::chapter(1));
+    follow();
+    ASSERT_TRUE(gameData().guideLayer);
+    EXPECT_EQ(gameData().guideLayer->currentStep()->f_id, step::placeFourth);
+    expectUnhindered();
+}
+
+}  // namespace
+}  // namespace kestal::test
