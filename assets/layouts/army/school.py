@@ -19,7 +19,7 @@ def school_row():
 
 @layout("xueyuan")
 def school():
-    return screen("学院", 20,
+    return screen("学堂", 20,
                   image("host_school.png", 222, 366, 280, 360),
                   speech("主公亲施的计策，\n可于阵前扭转乾坤。", LEFT, 92, 246, 92),
                   plate(LEFT, 556, 246, 68, label("技能点", 18, 34, 70, 22, PAPER, "left"),
