@@ -26,7 +26,7 @@ constexpr Vec2 roomBelowAndLeft{70, 30};
 constexpr Vec2 roomAboveAndRight{70, 90};
 constexpr float hudTop = 80;
 constexpr float hudBottom = 70;
-constexpr float closestFirstView = 1.15f;
+constexpr float skyline = 900;  ///< just above the maps' horizon, so that their scenery shows
 
 Weak<Node> effectBatchNode;
 
@@ -138,11 +138,10 @@ void FightMap::changeFormationIndex(int index, Formation* formation) {
 void FightMap::showArmies() {
     const auto ground = groundOfArmies();
     if (!ground) return;
-    const Rect wanted =
-        Rect::between(ground->origin - roomBelowAndLeft, Vec2{ground->right(), ground->top()} + roomAboveAndRight);
+    const Vec2 topRight = Vec2{ground->right(), ground->top()} + roomAboveAndRight;
+    const Rect wanted = Rect::between(ground->origin - roomBelowAndLeft, {topRight.x, std::max(topRight.y, skyline)});
     const Rect clear = Rect::between({0, hudBottom}, {winSize().width, winSize().height - hudTop});
-    const float scale =
-        std::min({closestFirstView, clear.size.width / wanted.size.width, clear.size.height / wanted.size.height});
+    const float scale = std::min({1.f, clear.size.width / wanted.size.width, clear.size.height / wanted.size.height});
     view->zoomTo(scale, wanted.centre(), clear.centre());
 }
 
