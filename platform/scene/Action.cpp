@@ -26,17 +26,21 @@ public:
 
 private:
     void begin(Node& node) override {
-        sprite = animation && !animation->frames.empty() ? dynamic_cast<Sprite*>(&node) : nullptr;
-        duration = animation ? animation->frameDelay * static_cast<float>(animation->frames.size()) : 0;
+        count = animation ? animation->frames.size() : 0;
+        sprite = count > 0 ? dynamic_cast<Sprite*>(&node) : nullptr;
+        duration = animation ? animation->frameDelay * static_cast<float>(count) : 0;
+        shown = count;
     }
     void update(Node&, float progress) override {
         if (!sprite) return;
-        const auto count = animation->frames.size();
-        sprite->setFrame(animation->frames[std::min(count - 1, static_cast<std::size_t>(progress * count))]);
+        const auto due = std::min(count - 1, static_cast<std::size_t>(progress * count));
+        if (std::exchange(shown, due) != due) sprite->setFrame(animation->frames[due]);
     }
 
     Handle<Animation> animation;
     Sprite* sprite = nullptr;
+    std::size_t count = 0;
+    std::size_t shown = 0;
 };
 
 class Instant : public Action {
@@ -70,22 +74,26 @@ protected:
 class Sequence : public Compound {
 public:
     using Compound::Compound;
-    void start(Node& node) override {
-        current = 0;
-        if (!parts.empty()) parts.front()->start(node);
-    }
+    void start(Node& node) override { startPart(node, 0); }
     std::optional<float> advance(Node& node, float seconds) override {
-        for (const unsigned haltsBefore = halts; current < parts.size();) {
-            const auto left = parts[current]->advance(node, seconds);
+        for (const unsigned haltsBefore = halts; active;) {
+            const auto left = active->advance(node, seconds);
             if (!left || halts != haltsBefore) return std::nullopt;
             seconds = *left;
-            if (++current < parts.size()) parts[current]->start(node);
+            startPart(node, current + 1);
         }
         return seconds;
     }
 
 private:
+    void startPart(Node& node, std::size_t index) {
+        current = index;
+        active = index < parts.size() ? parts[index].get() : nullptr;
+        if (active) active->start(node);
+    }
+
     std::size_t current = 0;
+    Action* active = nullptr;  ///< spares each frame of each unit of a battle a look into the list
 };
 
 class Together : public Compound {

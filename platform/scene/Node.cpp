@@ -90,7 +90,11 @@ void Node::detach() {
     keepForFrame();
     exit();
     // Leaving may have taken the node out already.
-    if (Node* former = std::exchange(parentNode, nullptr)) std::erase(former->childNodes, this);
+    Node* former = std::exchange(parentNode, nullptr);
+    if (!former) return;
+    // From the back: in a crowd, what leaves is mostly what came last.
+    auto& siblings = former->childNodes;
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
 }
 
 void Node::removeFromParent() {
