@@ -8,6 +8,7 @@
 #include "battle/field/SkillBuffer.h"
 #include "core/ui/ActionUtils.h"
 #include "core/ui/Sounds.h"
+#include "scene/Scheduler.h"
 
 namespace kestal {
 namespace {
@@ -42,6 +43,43 @@ float setOffDelay(int slotIndex) {
 }
 
 }  // namespace
+
+/// Winds up, swings and strikes, again and again, each time at the unit's own attack interval. It is one action rather
+/// than a nest of them because nearly every unit runs it in every frame.
+class Person::AttackCycle : public Action {
+public:
+    explicit AttackCycle(Animation* frames) : swing(frames) {}
+
+private:
+    void start(Node&) override { elapsed = 0; }
+    void halt() override { duration.reset(); }
+
+    std::optional<float> advance(Node& node, float seconds) override {
+        auto& unit = static_cast<Person&>(node);
+        if (!duration) windUp(unit);
+        elapsed += seconds;
+        if (elapsed >= *duration - timeTolerance) {
+            elapsed = std::clamp(elapsed - *duration, 0.f, seconds);
+            unit.attackActionFinsh();
+            // The blow may have given the unit something else to do.
+            if (!duration) return std::nullopt;
+            windUp(unit);
+        }
+        if (const auto count = swing->frames.size(); count > 0 && elapsed < *duration) {
+            unit.setFrame(swing->frames[std::min(count - 1, static_cast<std::size_t>(elapsed / *duration * count))]);
+        }
+        return std::nullopt;
+    }
+
+    void windUp(Person& unit) {
+        duration = unit.attackInterval;
+        unit.attackActionStart();
+    }
+
+    Handle<Animation> swing;
+    std::optional<float> duration;  ///< of the swing under way
+    float elapsed = 0;
+};
 
 bool Person::initWithModel(int modelId, float frameSide) {
     model = battleTables::model(modelId);
@@ -92,18 +130,7 @@ Animation* Person::animationOf(PersonActionType type) const {
 Action* Person::getActionWithType(PersonActionType type) {
     Animation* animation = animationOf(type);
     if (type == ActionDie) return act::sequence({act::animate(animation), act::call([this] { dieActionFinsh(); })});
-    if (type != ActionAttack) return act::forever(act::animate(animation));
-
-    attackAnimation = make<Animation>();
-    attackAnimation->frames = animation->frames;
-    retimeAttack();
-    return act::forever(act::sequence({act::call([this] { attackActionStart(); }), act::animate(attackAnimation),
-                                       act::call([this] { attackActionFinsh(); })}));
-}
-
-void Person::retimeAttack() {
-    if (!attackAnimation || attackAnimation->frames.empty()) return;
-    attackAnimation->frameDelay = std::max(0.f, attackInterval) / static_cast<float>(attackAnimation->frames.size());
+    return type == ActionAttack ? make<AttackCycle>(animation) : act::forever(act::animate(animation));
 }
 
 void Person::playAnimationWidthType(PersonActionType type) {
@@ -229,10 +256,7 @@ void Person::changeStats(const SkillBuffer& buffer, float direction) {
     change(def, buffer.add_def());
     change(maxHp, buffer.add_mapHp());
     change(skillProbability, buffer.add_skill_probability());
-    if (const float saved = buffer.add_attack_delay(); saved > 0) {
-        attackInterval -= direction * saved;
-        retimeAttack();
-    }
+    if (const float saved = buffer.add_attack_delay(); saved > 0) attackInterval -= direction * saved;
 }
 
 void Person::setDead() {

@@ -96,9 +96,10 @@ protected:
     virtual int drawCritMultiplier() { return 1; }
 
 private:
+    class AttackCycle;
+
     Animation* animationOf(PersonActionType type) const;
     Action* getActionWithType(PersonActionType type);
-    void retimeAttack();
     void moveToComplete();
     void reSearch() { searchTarget(); }
     void updateFollow(float seconds);
@@ -112,7 +113,6 @@ private:
     void unmirror(Node* child) const { child->setScaleX(scaleX() < 0 ? -1 : 1); }
 
     std::array<Handle<Action>, ActionCharge + 1> animationActions;  ///< each built on first use
-    Handle<Animation> attackAnimation;                              ///< this unit's own, since buffs retime it
     Action* runningAction = nullptr;
     Handle<Action> moveToAction;
     PersonFace face = PersonFace::right;
