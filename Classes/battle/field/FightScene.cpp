@@ -100,8 +100,7 @@ void FightScene::endEarlierBattle() {
 void FightScene::fieldArmy(FormationType side) {
     const auto& petsBySlot = side == FormationFriend ? fightUI->myPetsBySlot : fightUI->enemyPetsBySlot;
     // An army of which no general can be fielded is beaten, so that the battle ends.
-    if (!(side == FormationFriend ? gameData().myPets : gameData().enemyPets).empty())
-        Formation::listOf(side).emplace();
+    Formation::listOf(side).emplace();
     for (const auto& [slot, pet] : petsBySlot) {
         auto* formation = isOnGrid(slot) ? Formation::create(slot, pet, side) : nullptr;
         if (!formation) continue;
