@@ -49,6 +49,8 @@ protected:
 
     /// The client's role, generals, items and skills are those that the server would send at a new log-in.
     void expectStateOfFreshLogin();
+    /// The exchanges of a platform log-in, on a connection of the test's own.
+    Res1012RoleInfo fetchLogin(std::string& url, std::string& cookie);
 
     // The peer. A request that has no script goes to the local server, which is started on first use.
 
@@ -84,8 +86,6 @@ protected:
 
 private:
     http::Response respond(const http::Request& request);
-    /// The exchanges of a platform log-in, on a connection of the test's own.
-    Res1012RoleInfo fetchLogin(std::string& url, std::string& cookie);
 
     std::map<int, std::deque<Script>> scripts;
     std::atomic<std::int64_t> skipped = 0;

@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "gui/TextField.h"
 #include "net/Http.h"
-#include "render/Window.h"
 #include "storage/Files.h"
 
 namespace kestal::test {
@@ -179,12 +178,19 @@ void Stage::snapshot(const std::string& layout, const std::string& variant) {
 }
 
 void Stage::screenshot(const std::string& name) {
-    // Never closed: unloading the graphics driver would make its own allocations look like leaks.
-    static Window* window = Window::openOffscreen(testWindow()).release();
     std::filesystem::path folder = KESTAL_GALLERY;
     if (testWindow() != galleryWindow) folder /= fmt::format("{}x{}", testWindow().width, testWindow().height);
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(window && window->saveScreenshot(folder / (name + ".png")));
+    EXPECT_TRUE(offscreen().saveScreenshot(folder / (name + ".png")));
+}
+
+void Stage::draw() { offscreen().drawNow(); }
+
+Window& Stage::offscreen() {
+    // Never closed: unloading the graphics driver would make its own allocations look like leaks.
+    static Window* opened = Window::openOffscreen(testWindow()).release();
+    if (!opened) giveUp("there is no OpenGL to draw with");
+    return *opened;
 }
 
 bool Stage::logged(const std::string& fragment) const {

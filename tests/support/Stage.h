@@ -6,6 +6,7 @@
 
 #include "gui/Label.h"
 #include "gui/ListView.h"
+#include "render/Window.h"
 #include "scene/Director.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +82,8 @@ protected:
     /// none of its text is cut short and that none of its controls lies out of the window.
     void snapshot(const std::string& layout, const std::string& variant = "");
     void screenshot(const std::string& name);
+    /// Draws the scene as it stands, for no one to see.
+    void draw();
 
     void tolerateMissing() { missingTolerated = true; }
     bool logged(const std::string& fragment) const;
@@ -90,6 +93,7 @@ protected:
     std::vector<std::string> sounds;
 
 private:
+    static Window& offscreen();
     std::vector<Node*> visibleNodes(Node* within) const;
     Vec2 reach(Node* target);
 
