@@ -8,6 +8,7 @@
 #include "army/generals/SkillUpPanel.h"
 #include "core/state/GameDataManager.h"
 #include "core/ui/Numbers.h"
+#include "core/ui/Tabs.h"
 
 namespace kestal {
 namespace {
@@ -53,11 +54,7 @@ bool GeneralsScene::init() {
     if (!initWithLayout("harrick.ExportJson", SceneId::generals, tag::back)) return false;
     heroList = widget<ListView>(tag::heroList);
     heroRowTemplate = park(widget(tag::heroRow));
-    for (int tab = 0; tab < tabCount; ++tab) {
-        widget<CheckBox>(tag::tabBoxes[tab])->onToggle([this, tab](CheckBox* box) {
-            tabSelectedHandler(box, static_cast<Tab>(tab));
-        });
-    }
+    wireTabs(layout, tag::tabBoxes, std::bind_front(&GeneralsScene::tabSelectedHandler, this));
     wire({tag::addExperience, tag::dismiss, tag::troopSize, tag::troopLevel, tag::passiveSkill, tag::activeSkill},
          &GeneralsScene::buttonHandler);
     initSlots();
@@ -102,19 +99,15 @@ void GeneralsScene::listSelectedIndex(std::size_t index) {
     if (const MsgBeanPet* pet = currentPet()) updateStarCover(pet->star());
 }
 
-void GeneralsScene::tabSelectedHandler(CheckBox* box, Tab tab) {
-    acknowledgeTap(box);
-    tabSelectedIndex(tab);
+void GeneralsScene::tabSelectedHandler(int tab) {
+    reportToGuide(widget(tag::tabBoxes[tab]));
+    tabSelectedIndex(static_cast<Tab>(tab));
 }
 
 void GeneralsScene::tabSelectedIndex(Tab tab) {
     shownTab = tab;
-    for (int each = 0; each < tabCount; ++each) {
-        auto* box = widget<CheckBox>(tag::tabBoxes[each]);
-        box->setSelected(each == tab);
-        box->setTouchEnabled(each != tab);
-        widget(tag::tabPages[each])->setVisible(each == tab);
-    }
+    markTab(layout, tag::tabBoxes, tab);
+    for (const int page : tag::tabPages) widget(page)->setVisible(page == tag::tabPages[tab]);
     updateStarUseList();
 }
 
@@ -133,12 +126,6 @@ void GeneralsScene::buttonHandler(Widget* sender) {
 
 void GeneralsScene::open(PopUpPanel* panel) {
     if (openPanel(panel)) currentPanel = panel;
-}
-
-void GeneralsScene::closePanelHandler(Node* panel) {
-    // The operation panel is still sliding out when the one that it leads to has become the current one.
-    if (panel == currentPanel) currentPanel = nullptr;
-    panel->removeFromParent();
 }
 
 void GeneralsScene::requestHandler(const Answer& answer) {

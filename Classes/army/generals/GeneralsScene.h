@@ -18,16 +18,14 @@ public:
     static GeneralsScene* create() { return make<GeneralsScene>(); }
     bool init();
 
-    void closePanelHandler(Node* panel) override;
-
 private:
-    enum Tab { attributesTab, troopTab, skillsTab, starTab, tabCount };
+    enum Tab { attributesTab, troopTab, skillsTab, starTab };
 
     void initList();
     void listSelectedIndex(std::size_t index);
     /// Null while the list is empty.
     const MsgBeanPet* currentPet() const { return currentItem ? currentItem->general.pet() : nullptr; }
-    void tabSelectedHandler(CheckBox* box, Tab tab);
+    void tabSelectedHandler(int tab);
     void tabSelectedIndex(Tab tab);
     void buttonHandler(Widget* sender);
     void open(PopUpPanel* panel);
@@ -73,6 +71,7 @@ private:
     Handle<SkillValue> passiveSkill;
     Handle<SkillValue> activeSkill;
 
+    /// The last one opened. The operation panel leaves later than its successor comes, and must not clear this.
     Weak<PopUpPanel> currentPanel;
     Weak<EuipOperationPanel> operationPanel;
 

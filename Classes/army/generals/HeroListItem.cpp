@@ -26,8 +26,7 @@ std::string frameFor(int star) {
 
 }  // namespace
 
-GeneralRef::GeneralRef(const MsgBeanPet& general)
-    : id(general.id()), heroValue(SqliteHelper::getInstance()->getHeroInfoWithIndex(general.modelid())) {}
+GeneralRef::GeneralRef(const MsgBeanPet& general) : id(general.id()), heroValue(heroOf(general)) {}
 
 const MsgBeanPet* GeneralRef::pet() const { return gameData().getPetWithOnlyId(id); }
 

@@ -1,12 +1,15 @@
 #include "army/generals/Piece.h"
 
+#include "base/Log.h"
 #include "core/state/GameDataManager.h"
 #include "core/ui/Stars.h"
 
 namespace kestal {
 
 Piece::Piece(const MsgBeanItemInfo& item)
-    : itemId(item.itemid()), equipValue(SqliteHelper::getInstance()->getEquipItemWithIndex(item.itemmodeid())) {}
+    : itemId(item.itemid()), equipValue(SqliteHelper::getInstance()->getEquipItemWithIndex(item.itemmodeid())) {
+    if (!equipValue) log::warning("there is no equipment {}", item.itemmodeid());
+}
 
 int Piece::level() const {
     const MsgBeanItemInfo* item = gameData().getEquipment(itemId);

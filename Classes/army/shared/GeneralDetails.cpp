@@ -1,5 +1,6 @@
 #include "army/shared/GeneralDetails.h"
 
+#include "base/Log.h"
 #include "core/data/Format.h"
 #include "core/state/GameDataManager.h"
 #include "core/ui/Numbers.h"
@@ -23,6 +24,12 @@ std::string bondText(int bondId) {
 }  // namespace
 
 int growthCap() { return saturated(std::int64_t{levelsPerRoleLevel} * gameData().getRoleInfo()->level()); }
+
+HeroValue* heroOf(const MsgBeanPet& pet) {
+    auto* hero = SqliteHelper::getInstance()->getHeroInfoWithIndex(pet.modelid());
+    if (!hero) log::warning("there is no general {}", pet.modelid());
+    return hero;
+}
 
 std::string figureOf(const HeroValue* hero) { return hero ? pictureNamed(hero->f_res_model) : ""; }
 

@@ -11,6 +11,9 @@ namespace kestal {
 /// The highest level of a troop or of a piece of equipment: twice the role's.
 int growthCap();
 
+/// Null, with a warning, when the tables do not know him.
+HeroValue* heroOf(const MsgBeanPet& pet);
+
 /// The picture of his full figure.
 std::string figureOf(const HeroValue* hero);
 

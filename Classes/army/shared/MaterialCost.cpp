@@ -3,7 +3,7 @@
 #include "core/net/HttpConnect.h"
 #include "core/state/ShopSlots.h"
 #include "core/ui/Numbers.h"
-#include "core/ui/TipsManager.h"
+#include "core/ui/RewardCell.h"
 
 namespace kestal {
 namespace {
@@ -29,10 +29,9 @@ std::optional<Order> orderFor(const MaterialCost& cost) {
     return Order{slot.shopid(), static_cast<int>(packs), packs * packSize, packs * slot.price()};
 }
 
-void showMaterial(Image* picture, int materialId) {
-    auto* item = SqliteHelper::getInstance()->getCommonItemWithIndex(materialId);
-    picture->setPicture(item ? pictureNamed(item->f_ico) : "");
-    TipsManager::getInstance()->registerDaoJuTips(picture, item);
+void showMaterial(Node* view, int buttonTag, int materialId) {
+    const RewardCell cell{buttonTag, buttonTag, RewardCell::none, RewardCell::none};
+    cell.show(view, Reward::item(materialId, 1));
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ MaterialCost MaterialCost::ofSkill(const SkillValue& skill, int level) {
 int MaterialCost::haveCount() const { return gameData().itemCount(materialId); }
 
 void MaterialCost::show(Node* view, const Tags& tags) const {
-    showMaterial(view->widget<Image>(tags.material), materialId);
+    showMaterial(view, tags.material, materialId);
     view->widget<Label>(tags.count)->setText(fractionText(haveCount(), needCount));
     view->widget<Label>(tags.coins)->setNumber(coins);
 }
@@ -55,7 +54,7 @@ void MaterialCost::showOffer(Node* view, const OfferTags& tags) const {
     view->widget(tags.group)->setVisible(order.has_value());
     view->widget(tags.button)->setEnabled(order.has_value());
     if (!order) return;
-    showMaterial(view->widget<Image>(tags.material), materialId);
+    showMaterial(view, tags.material, materialId);
     view->widget<Label>(tags.count)->setNumber(order->pieces);
     view->widget<Label>(tags.price)->setNumber(order->price);
 }

@@ -34,7 +34,7 @@ int shownValue(const SkillValue* skill, int level, int attack) {
 
 bool DetailsPanel::init(const MsgBeanPet& pet) {
     if (!initWithLayout("details.ExportJson", PanelId::generalDetails, tag::close)) return false;
-    const auto* hero = SqliteHelper::getInstance()->getHeroInfoWithIndex(pet.modelid());
+    const auto* hero = heroOf(pet);
     showName(widget<Label>(tag::name), hero ? hero->f_name : "", pet.star());
     widget<Image>(tag::figure)->setPicture(figureOf(hero));
     showStars(widget<LoadingBar>(tag::stars), pet.star());

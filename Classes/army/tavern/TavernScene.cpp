@@ -71,7 +71,7 @@ void TavernScene::updateHarrick(const MsgBeanPet* pet) {
     widget(tag::details)->setEnabled(pet);
     if (!pet) return;
 
-    const auto* hero = SqliteHelper::getInstance()->getHeroInfoWithIndex(pet->modelid());
+    const auto* hero = heroOf(*pet);
     widget<Image>(tag::figure)->setPicture(figureOf(hero));
     showName(widget<Label>(tag::name), hero ? hero->f_name : "", pet->star());
     widget<Image>(tag::troopBadge)->setPicture(hero ? pictureNamed(hero->f_icon_id) : "");

@@ -3,6 +3,7 @@
 #include "core/app/Scenes.h"
 #include "core/data/Constants.h"
 #include "core/state/ShopSlots.h"
+#include "core/ui/Purses.h"
 #include "core/ui/Tabs.h"
 #include "services/shop/BuyConfirmPanel.h"
 #include "services/shop/ShopRows.h"
@@ -52,6 +53,7 @@ bool ShopScene::init() {
     listen(this, {code::resShopListInfo, code::resShopBuySuccess, code::resGetIngot}, &ShopScene::requestHandler);
     updateValue();
     tabSelectedIndex(currentTab);
+    widget(tag::noGoods)->setVisible(false);  // the offer is still to come
     return true;
 }
 
@@ -140,10 +142,7 @@ void ShopScene::buttonHandler(Widget* sender) {
     }
 }
 
-void ShopScene::updateValue() {
-    widget<Label>(tag::ingots)->setNumber(gameData().getRoleInfo()->ingot());
-    widget<Label>(tag::coins)->setNumber(gameData().getRoleInfo()->coin());
-}
+void ShopScene::updateValue() { showPurses(layout, tag::coins, tag::ingots); }
 
 void ShopScene::updateTimeShow(int secondsLeft) {
     const bool isFree = secondsLeft < 1;

@@ -69,7 +69,8 @@ def attributes_page():
                 plate(16, 18, INNER, 54, image("ui/power.png", 34, 27, 36, 36),
                       display("战力", 60, 27, 60, 24, align="left"),
                       display("", INNER - 20, 27, 200, 32, GOLD, align="right", tag=10659), style="lacquer"),
-                figure("等级", 22, 100, 100, 1061, 22), bar(244, 100, 236, 1063, 24, text_tag=1060),
+                figure("等级", 22, 100, 100, 1061, 22), label("经验", 128, 100, 44, 19, FADED, "left"),
+                bar(267, 100, 190, 1063, 24, text_tag=1060),
                 heading("属性", CENTRE, 142, INNER),
                 plate(16, 162, INNER, 120, [attribute(i, 12 + 168 * (i % 2), 24 + 36 * (i // 2), 160, tag, tip)
                                             for i, (tag, tip) in enumerate(values)], style="light"),

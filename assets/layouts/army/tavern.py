@@ -40,9 +40,9 @@ def draw_option(index, name, promise, token, colour, tags, footer):
                  image(f"item_tally_{token}.png", 322, 30, 36, 36),
                  label("", 346, 30, 44, 21, align="left", tag=tokens),
                  group(152, 54, 116, 68, stamp("免费", 56, 34, w=96), tag=free),
-                 group(152, 54, 116, 68, amount("ingot", 2, 14, 110, price, 23, WINE),
-                       label("免费还需", 4, 41, 110, 14, FADED, "left"),
-                       label("", 4, 59, 110, 18, JADE, "left", tag=time), tag=priced),
+                 group(152, 48, 116, 80, amount("ingot", 2, 16, 110, price, 23, WINE),
+                       label("距下次免费", 4, 45, 110, 17, FADED, "left"),
+                       label("", 4, 67, 110, 19, JADE, "left", tag=time), tag=priced),
                  button("招募", 328, 88, draw, w=118, h=58, style=colour, size=25),
                  group(156, 130, 230, 36, footer), style="paper", tag=option)
 

@@ -25,13 +25,14 @@ def refreshable_row():
 
 
 def refresh_controls():
-    return plate(LEFT, 520, 248, 112,
-                 group(0, 0, 248, 112, label("距免费刷新", 20, 28, 104, 19, PAPER, "left"),
+    return group(LEFT, 520, 248, 112,
+                 plate(0, 0, 248, 112, label("距免费刷新", 20, 28, 104, 19, PAPER, "left"),
                        label("", 128, 28, 106, 21, GOLD, "left", tag=34),
                        button("", 124, 76, 39, display("立即刷新", 62, 24, 96, 21), image("ui/ingot.png", 132, 24, 28, 28),
-                              display("", 150, 24, 50, 21, align="left", tag=40), w=208, style="gold"), tag=160),
-                 group(0, 0, 248, 112, label("新货已到，可换一批", 124, 28, 220, 19, PAPER),
-                       button("免费刷新", 124, 76, 164, w=208, style="jade"), tag=161), style="dark", tag=159)
+                              display("", 150, 24, 50, 21, align="left", tag=40), w=208, style="gold"),
+                       style="dark", tag=160),
+                 plate(0, 0, 248, 112, label("新货已到，可换一批", 124, 28, 220, 19, PAPER),
+                       button("免费刷新", 124, 76, 164, w=208, style="jade"), style="dark", tag=161), tag=159)
 
 
 @layout("shop")

@@ -2,6 +2,7 @@
 #include "army/bag/ItemResultPanels.h"
 #include "core/data/Constants.h"
 #include "support/GameTest.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 using testing::ElementsAre;
 
 namespace tag {
-constexpr int hubButton = 121;
 constexpr int back = 6, coins = 7, name = 12, source = 14, list = 29, emptyTabHint = 30;
 constexpr int equipmentTab = 20, otherTab = 21, fragmentTab = 2562;
 constexpr int use = 56, decompose = 2156, compose = 2568;
@@ -23,7 +23,8 @@ constexpr int promisedMaterial = 2466, promisedCoins = 2468, gainedMaterial = 23
 namespace model {
 constexpr int sabre = 1, axe = 3, glaive = 11, redHare = 45;
 constexpr int whetstone = 101, silverKey = 121;
-constexpr int bun = 201, purse = 203, goodNews = 205, generalsGift = 223, silverChest = 233, goldChest = 234;
+constexpr int bun = 201, purse = 203, goodNews = 205, generalsGift = 223;
+constexpr int woodenChest = 231, silverChest = 233, goldChest = 234;
 constexpr int guanYuSoul = 401, zhangFeiSoul = 402, glaiveShard = 451;
 }  // namespace model
 
@@ -44,7 +45,7 @@ protected:
         logIn([&](server::PlayerEditor& player) {
             for (const auto& [modelId, count] : modelsAndCounts) player.addItem(modelId, count);
         });
-        tap(tag::hubButton);
+        tap(hub::bag);
     }
 
     ItemCanva* cellOf(int modelId) const {
@@ -87,8 +88,9 @@ TEST_F(Bag, SuppliesAndGiftPacksListAllThatTheyGive) {
     expectStateOfFreshLogin();
 }
 
-TEST_F(Bag, ALockedBoxTakesItsKey) {
-    enterWith({{model::silverChest, 2},
+TEST_F(Bag, OnlyALockedBoxTakesAKey) {
+    enterWith({{model::woodenChest, 1},
+               {model::silverChest, 2},
                {model::silverKey, 1},
                {model::goldChest, 1},
                {model::purse, 3},
@@ -109,6 +111,9 @@ TEST_F(Bag, ALockedBoxTakesItsKey) {
     tap(tag::use);
     EXPECT_FALSE(current<OpenBoxPanel>());
     EXPECT_TRUE(heard(sound::error));
+
+    use(model::woodenChest);
+    EXPECT_TRUE(current<OpenBoxPanel>());
     expectStateOfFreshLogin();
 }
 
@@ -196,7 +201,7 @@ TEST_F(Bag, ASelectionFollowsTheFingerDownAndIsShownAgainOnTheNextVisit) {
     snapshot("pack", "empty");
 
     tap(tag::back);
-    tap(tag::hubButton);
+    tap(hub::bag);
     EXPECT_TRUE(isHighlighted(model::bun));
     EXPECT_EQ(text(tag::name), "馒头");
 }
@@ -245,7 +250,7 @@ TEST_F(Bag, UpdatesAndSalesAreAppliedWithoutAPanel) {
 
 TEST_F(Bag, EmptyResultsCanBeClosedAndLeaveTheRoleAlone) {
     logIn([](server::PlayerEditor& player) { player.setLevel(9); });
-    tap(tag::hubButton);
+    tap(hub::bag);
     gameData().getRoleInfo()->set_exp(40);
     for (const int answer : {code::resEquipDecompose, code::resGiftUseResult, code::resComposeUseResult}) {
         deliver(answer, Res6004ItemUpdate());

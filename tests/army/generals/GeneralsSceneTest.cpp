@@ -187,6 +187,22 @@ TEST_F(Generals, TheTenthStarIsPreviewedAsPlusFiveAndOnlyForWhomItWasAsked) {
     EXPECT_FALSE(current<JinhuaTSPanel>());
 }
 
+TEST_F(Generals, WhatTheTablesDoNotKnowIsLoggedAndShownEmpty) {
+    openScreen();
+    MsgBeanItemInfo piece;
+    piece.set_itemid(77'777);
+    piece.set_itemmodeid(9998);
+    gameData().equipItems[piece.itemid()] = piece;
+    hero().set_modelid(9999);
+    show(GeneralsScene::scene());
+    EXPECT_EQ(text(tag::name), "");
+    EXPECT_TRUE(logged("no general 9999"));
+
+    tap(tag::weaponSlot);
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("Lv0"))) << "the piece is not offered";
+    EXPECT_TRUE(logged("no equipment 9998"));
+}
+
 TEST_F(Generals, EmptyAnswersChangeNothingAndAPanelOutlivesItsGeneral) {
     openScreen();
     tap(tag::addExperience);

@@ -4,11 +4,11 @@
 #include "army/generals/GeneralsScene.h"
 #include "core/ui/UIEffect.h"
 #include "support/GameTest.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
 
 namespace generalsTag {
-constexpr int hubButton = 120;
 constexpr int list = 1072;
 constexpr int count = 1059;
 constexpr int name = 1057;
@@ -34,7 +34,7 @@ protected:
             heroId = player.addGeneral({.model = guanYu, .level = 3, .slot = 6});
             if (arrange) arrange(player);
         });
-        tap(generalsTag::hubButton);
+        tap(hub::generals);
     }
 
     void select(std::int64_t id) {

@@ -1,12 +1,12 @@
 #include "army/school/SkillPointPanel.h"
 #include "core/data/ContentIds.h"
 #include "support/GameTest.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
 namespace {
 
 namespace tag {
-constexpr int hubButton = 122;
 constexpr int skillPoints = 10, morePoints = 12, coins = 13, ingots = 17, list = 40;
 constexpr int rowLevel = 26, troopSize = 28, rowLife = 34, train = 39, unlockText = 61;
 constexpr int level = 1301, life = 1425, effect = 1690, material = 1580, coinCost = 1578, upgrade = 1579;
@@ -25,7 +25,7 @@ protected:
             player.addCoins(500000);
             if (morePouches > 0) player.addItem(pouch, morePouches);
         });
-        tap(tag::hubButton);
+        tap(hub::school);
     }
 
     int number(int labelTag, Node* within = nullptr) const { return std::stoi(text(labelTag, within)); }

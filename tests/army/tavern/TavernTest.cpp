@@ -4,6 +4,7 @@
 #include "core/ui/Stars.h"
 #include "core/ui/UIEffect.h"
 #include "support/GameTest.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using testing::HasSubstr;
 
 namespace tag {
-constexpr int hubButton = 119;
 constexpr int coins = 6, ingots = 9, name = 14, details = 111, threeStars = 3149;
 constexpr int commonDraw = 17, commonFree = 62, commonTime = 26;
 constexpr int seniorDraw = 32, seniorTokens = 29, seniorFree = 65, seniorTime = 37, seniorPrice = 33;
@@ -36,7 +36,7 @@ protected:
     void enterSeeing(const Res3004RandomPetList& list) {
         logIn();
         script(code::reqRandomPetList, code::resRandomPetList, list);
-        tap(tag::hubButton);
+        tap(hub::tavern);
     }
 
     void draw(int button) {
@@ -50,7 +50,7 @@ TEST_F(Tavern, ADrawIsFreeThenTakesTokensThenIngots) {
         player.addItem(itemId::firstTavernToken + 1);
         player.addItem(itemId::firstTavernGiftToken + 1);
     });
-    tap(tag::hubButton);
+    tap(hub::tavern);
     EXPECT_FALSE(shown(tag::details));
     EXPECT_TRUE(shown(tag::seniorFree));
     snapshot("jiuguan", "empty");
@@ -73,7 +73,7 @@ TEST_F(Tavern, TheGeneralOnOfferIsRecruitedForHisPrice) {
         player.addCoins(95000);
         player.addIngots(3000);
     });
-    tap(tag::hubButton);
+    tap(hub::tavern);
     for (int i = 0; i < drawsToFiveStars; ++i) draw(tag::specialDraw);
     const auto name = text(tag::name);
     wait(2);
