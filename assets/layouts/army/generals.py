@@ -120,7 +120,8 @@ def star_page():
                 bar(238, 36, 250, 53344, 24, "gold", text_tag=54984),
                 [[check_box(32 + 67 * i, 86, tag, 32), label(caption, 48 + 67 * i, 86, 46, 17, align="left")]
                  for i, (tag, caption) in enumerate(filters)],
-                list_view(16, 110, INNER - 4, 324, gap=6, tag=53307), candidate,
+                list_view(16, 110, INNER - 4, 300, gap=6, tag=53307), candidate,
+                label("勾选的武将会被消耗，化为升星经验", CENTRE, 426, INNER, 18, FADED),
                 paragraph("没有可作材料的武将\n出战中的武将不会列出", 16, 230, INNER, 70, 19, FADED, "centre", tag=60002),
                 foot(("自动选择", 53331, "indigo"), ("升星", 53333, "red")), cover)
 
