@@ -6,6 +6,10 @@
 #include "net/Http.h"
 #include "storage/Files.h"
 
+// The sanitizer guesses where the thread-local data of a loaded library (here the graphics driver) ends, now and then
+// wrongly, and its leak check then crashes.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace kestal::test {
 namespace {
 
