@@ -1,6 +1,13 @@
 #include "gui/Widget.h"
 
 namespace kestal {
+namespace {
+
+bool isShownAndEnabled(const Node* node) {
+    return !node || (node->isVisible() && node->isEnabled() && isShownAndEnabled(node->parent()));
+}
+
+}  // namespace
 
 Widget* Widget::clone() const {
     Widget* twin = copy();
@@ -39,7 +46,7 @@ void Widget::touchMoved(const Touch& touch) {
 }
 
 void Widget::touchEnded(const Touch& touch) {
-    if (!isHitAt(touch.location) || !isEnabled() || !isVisible() || !isTouchEnabled()) return touchCancelled(touch);
+    if (!isHitAt(touch.location) || !isShownAndEnabled(this) || !isTouchEnabled()) return touchCancelled(touch);
     pressed = false;
     tapped();
     report(TouchEvent::ended);

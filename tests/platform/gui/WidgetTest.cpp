@@ -57,6 +57,17 @@ TEST_F(Widgets, ATouchEndsOnlyOnItsWidget) {
     EXPECT_THAT(events, ElementsAre(began, ended, began, cancelled, began, cancelled));
 }
 
+TEST_F(Widgets, APressIsCancelledOnceSomethingAroundItIsHiddenOrDisabled) {
+    ListView* list = loadList();
+    for (const auto set : {&Node::setVisible, &Node::setEnabled}) {
+        press(list->rows().front());
+        (scene()->*set)(false);
+        release();
+        (scene()->*set)(true);
+    }
+    EXPECT_THAT(tapped, testing::IsEmpty());
+}
+
 TEST_F(Widgets, AListClipsItsRowsAndADragScrollsInsteadOfPressing) {
     ListView* list = loadList();
     tapAt(at(350, 380));
