@@ -93,6 +93,16 @@ void rememberAccount() {
     settings::flush();
 }
 
+void takeCheck(const Answer& checkState) {
+    if (passesLoginCheck(checkState)) {
+        rememberAccount();
+        sendConfigMSG();
+    } else if (gameData().deviceLogin && gameData().accountPassword.empty()) {
+        // Without a keyring only the name was remembered, and would be refused for ever. The device goes next.
+        gameData().accountName.clear();
+    }
+}
+
 }  // namespace
 
 bool StartScene::init() {
@@ -136,11 +146,7 @@ void StartScene::requestHandler(const Answer& answer) {
             rememberDevice(answer.as<Res1022NewDeviceId>().device());
             goInGame();
             break;
-        case code::resCheckState:
-            if (!passesLoginCheck(answer)) break;
-            rememberAccount();
-            sendConfigMSG();
-            break;
+        case code::resCheckState: takeCheck(answer); break;
         case code::resLoginState: confirmAgain(answer); break;
         case code::resNoneRole:
             hasRole = false;

@@ -152,6 +152,16 @@ TEST_F(SettingsPanels, TheNextStartLogsInWithTheRememberedAccount) {
     EXPECT_EQ(login.pass(), password);
 }
 
+TEST_F(SettingsPanels, AnAccountWhosePasswordWasNotRememberedGivesWayToTheDevice) {
+    buildSettings().deviceLogin = true;
+    settings::setString(setting::accountName, email);
+    launch();
+    enterServer();
+    EXPECT_THAT(toasts(), ElementsAre("登录验证失败!"));
+    tap(entryTag::enter);
+    EXPECT_TRUE(current<CreateScene>());
+}
+
 TEST_F(SettingsPanels, AnotherDeviceReachesTheRoleOnlyWithTheRightPassword) {
     buildSettings().deviceLogin = true;
     walkToHub();
