@@ -26,7 +26,7 @@ bool createRole(World& world, int64_t account, const std::string& name);
 
 void addRole(Routes& routes);
 /// The payment's report that an order is paid. False for an unknown order, or a product that is not on sale.
-bool recordPayment(World& world, const std::string& orderId, std::string product);
+bool recordPayment(World& world, const std::string& orderId, const std::string& product);
 void creditPaidOrders(Player& player);
 
 void addBattle(Routes& routes);

@@ -163,9 +163,7 @@ Answer settlePayments(Player& player, const Req9021FreshRecharge&) {
 
 }  // namespace
 
-bool recordPayment(World& world, const std::string& orderId, std::string product) {
-    // The platform's own payment page names no product; it sells the smallest pack.
-    if (product.empty()) product = world.data.rows("t_product").at(0).text("f_product_id");
+bool recordPayment(World& world, const std::string& orderId, const std::string& product) {
     const auto order = world.store.order(orderId);
     if (!order) return false;
     if (!order->product.empty()) return order->product == product;

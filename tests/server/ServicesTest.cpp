@@ -107,6 +107,7 @@ TEST_F(Services, AnOrderIsCreditedOnceAndOnlyWhenPaid) {
 
     EXPECT_FALSE(pay("invented", cheap.googleid()));
     EXPECT_FALSE(pay(id, "invented"));
+    EXPECT_FALSE(pay(id, ""));
     EXPECT_TRUE(pay(id, cheap.googleid()));
     EXPECT_FALSE(pay(id, dear.googleid()));
     Client thief(server.rootUrl());
@@ -119,7 +120,7 @@ TEST_F(Services, AnOrderIsCreditedOnceAndOnlyWhenPaid) {
     pay(id, cheap.googleid());
     expectRefusal<Req9019GoogleBuy>(Prompt::orderNotPaid, receipt, id, cheap.googleid());
 
-    EXPECT_TRUE(pay(order(), ""));
+    EXPECT_TRUE(pay(order(), cheap.googleid()));
     client.logIn(platformId);
     EXPECT_EQ(role().ingot(), ingots + 2 * std::stoi(cheap.ingot())) << "a log-in settles what is still due";
 
