@@ -21,7 +21,13 @@ LEGEND_BUTTONS = 9705, 9715, 9720, 9725, 9730, 9750, 9760, 9765, 9770, 9775, 978
 TRIALS = (545, "产出铜币"), (546, "产出兵书"), (547, "产出装备")
 ARENA_LEVEL = 15
 TOWER_LEVEL_ROW = 110
+STAMINA_PER_PURCHASE_ROW = 203
 DOCK_TOP = 552
+LOCKED = "#54402c"
+
+
+def constant(row_id):
+    return next(row["f_value"] for row in read("t_constant") if row["f_id"] == row_id)
 
 
 def spline(points, steps=40):
@@ -51,8 +57,8 @@ def place(chapter, picture, x, y, w, h, tag, second_line):
     art, name, size = h - 34, chapter["f_name"], 17 if w > 80 else 15
     opens = chapter.get("f_open_level")
     faint = group(x - w / 2, y - h / 2, w, h, image(picture, w / 2, art / 2, w, art, opacity=130),
-                  display(name, w / 2, art + 8, w - 6, size, FADED, PAPER),
-                  display(f"{opens}级开启", w / 2, art + 24, w - 10, 13, FADED, PAPER) if opens else None)
+                  display(name, w / 2, art + 8, w - 6, size, LOCKED, PAPER),
+                  display(f"{opens}级开启", w / 2, art + 24, w - 8, 14, LOCKED, PAPER) if opens else None)
     sign = plate(0, art - 5, w, 39, second_line, style="sand")
     banner = boxed("image", 0, art - 7, w, 24, **sliced("skin/bar_red.png", 5), color="#c8b4b4")
     return [faint, picture_button("", x, y, w, h, tag, image(picture, w / 2, art / 2, w, art), sign, banner,
@@ -107,7 +113,7 @@ def menus():
             ("recharge", "充值", 12968))
     dock = (("formation", "布阵", 118), ("generals", "武将", 120), ("bag", "背包", 121), ("tavern", "酒馆", 119),
             ("school", "学堂", 122), ("shop", "商店", 123))
-    tower_level = next(row["f_value"] for row in read("t_constant") if row["f_id"] == TOWER_LEVEL_ROW)
+    tower_level = constant(TOWER_LEVEL_ROW)
     return [[small_button(name, caption, 860 + 72 * i, 40, *tags) for i, (name, caption, *tags) in enumerate(corner)],
             plate(968, 78, 72, 468, style="shade"),
             [small_button(name, caption, 1004, 114 + 66 * i, *tags) for i, (name, caption, *tags) in enumerate(side)],
@@ -125,6 +131,6 @@ def hub():
 @layout("tili")
 def stamina_purchase():
     return dialog("购买体力", image("skin/rays.png", 130, 128, 170, 170), image("ui/stamina.png", 130, 128, 84, 84),
-                  label("饱餐一顿，再上沙场", 226, 84, 250, 22, INK, "left"),
+                  label(f"恢复 {constant(STAMINA_PER_PURCHASE_ROW)} 点体力", 226, 84, 250, 22, INK, "left"),
                   label("花费", 226, 128, 50, 20, FADED, "left"), amount("ingot", 276, 128, 150, 3426, 22, WINE),
                   figure("今日剩余次数", 226, 168, 230, 3428, 20), yes=("购买", 3423), close=3431)
