@@ -1,6 +1,7 @@
 #include "core/app/DownloadFolder.h"
 
 #include "base/Log.h"
+#include "core/data/SqliteHelper.h"
 #include "storage/Files.h"
 
 namespace kestal {

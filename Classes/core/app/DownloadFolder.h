@@ -5,8 +5,6 @@
 
 namespace kestal {
 
-inline const std::string databaseFile = "KestalData.db";
-
 std::string downloadDir();
 
 /// Creates the folder if need be, and copies the packaged database into it unless a copy is there.

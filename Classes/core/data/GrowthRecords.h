@@ -9,8 +9,8 @@ namespace kestal {
 class RoleLevelValue : public RecordOf<RoleLevelValue> {
 public:
     KESTAL_INT(f_level);
-    KESTAL_INT(f_exp);  ///< length of this level's bar
-    KESTAL_INT(f_pet_count);
+    KESTAL_INT(f_exp);        ///< length of this level's bar
+    KESTAL_INT(f_pet_count);  ///< most generals in the formation
     KESTAL_INT(f_active_fun);
     KESTAL_TEXT(f_active_fun_desc);
     KESTAL_TEXT(f_active_fun_name);
@@ -20,7 +20,7 @@ public:
     KESTAL_INT(f_rencounter_prob);
     KESTAL_INT(f_rencounter_reward);
     KESTAL_INT(f_active_skill);
-    KESTAL_INT(f_pet_max);  ///< most generals in the formation
+    KESTAL_INT(f_pet_max);  ///< most generals that he may recruit
 };
 
 /// The n-th purchase of skill points (t_role_mp).

@@ -16,14 +16,14 @@ Value* lookUp(const char* table, int key, const char* keyColumn = "f_id") {
 
 SqliteHelper* SqliteHelper::getInstance() {
     static SqliteHelper instance;
-    if (instance.openPath != sqlPath) {
-        instance.openPath = sqlPath;
-        const std::string found = files::find(sqlPath);
-        const std::string& path = found.empty() ? sqlPath : found;
-        DBUtil::openDB(path);
-        log::info("打开数据库：{}", path);
-    }
     return &instance;
+}
+
+void SqliteHelper::reopen() {
+    const std::string found = files::find(databaseFile);
+    sqlPath = found.empty() ? databaseFile : found;
+    DBUtil::openDB(sqlPath);
+    log::info("打开数据库：{}", sqlPath);
 }
 
 CommonItemValue* SqliteHelper::getCommonItemWithIndex(int id) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,20 @@
 
 namespace kestal {
 
+inline const std::string databaseFile = "KestalData.db";
+
 class SqliteHelper {
 public:
     /// Tutorial steps by the id of their screen or panel.
     using Guides = std::map<int, std::vector<Handle<GuideValue>>>;
 
-    /// A full path, or a name to find through the search paths.
-    static inline std::string sqlPath = "KestalData.db";
-
-    /// Opens the database on first use, and anew only when `sqlPath` has changed since.
+    /// Opens the database on first use.
     static SqliteHelper* getInstance();
+    /// Reads from the database that the search paths yield now: a package may have put another one in its place.
+    void reopen();
+
+    /// Of the open database; its bare name when none was found.
+    std::string sqlPath;
 
     CommonItemValue* getCommonItemWithIndex(int id) const;
     EquipItemValue* getEquipItemWithIndex(int id) const;
@@ -67,9 +70,7 @@ public:
     void getAllGuide(Guides& guides) const;
 
 private:
-    SqliteHelper() = default;
-
-    std::optional<std::string> openPath;
+    SqliteHelper() { reopen(); }
 };
 
 }  // namespace kestal

@@ -2,12 +2,10 @@
 
 #include "base/Log.h"
 #include "core/app/DownloadFolder.h"
-#include "core/data/DBUtil.h"
 #include "core/entry/StartScene.h"
 #include "core/net/NetAlert.h"
 #include "core/sdk/CommonSdk.h"
 #include "core/state/GameDataManager.h"
-#include "storage/Files.h"
 #include "storage/Settings.h"
 
 namespace kestal {
@@ -165,7 +163,7 @@ void UpdateScene::onError(PackageUpdater::Error error) {
         return nextPackage();
     }
     if (error == PackageUpdater::Error::network) log::warning("网络错误！！{}", checkInfo.versions(packageIndex));
-    NetAlert::show("网络传输错误，尝试重新登录游戏..", NetAlert::Type::reLogin);
+    NetAlert::showFailedTransfer();
 }
 
 void UpdateScene::nextPackage() {
@@ -180,9 +178,7 @@ void UpdateScene::enterGameData() {
         log::info("db={}", std::filesystem::exists(downloadDir() + "/" + databaseFile, ignored));
         searchDownloadsFirst();
     }
-    SqliteHelper::sqlPath = files::find(databaseFile);
-    // After a re-login the path is the old one, but a package or the clearing may have put another file there.
-    DBUtil::openDB(SqliteHelper::sqlPath);
+    SqliteHelper::getInstance()->reopen();
     gameData().initializeDBData();
 
     const auto stored = PackageUpdater::storedVersion();

@@ -77,7 +77,7 @@ void HttpConnect::onHttpRequestCompleted(const http::Response& response) {
     if (!response.ok) {
         log::warning("response failed");
         log::warning("Receive Error! {}", response.error);
-        return NetAlert::show("网络传输错误，尝试重新登录游戏..", NetAlert::Type::reLogin);
+        return NetAlert::showFailedTransfer();
     }
     if (sessionCookie.empty()) updateSessionID(response.headers);
     if (response.body.empty()) return log::info("收到空数据包，没有任何信息！");

@@ -11,6 +11,7 @@ public:
 
     /// Does nothing while an alert is on screen.
     static void show(const std::string& text, Type type);
+    static void showFailedTransfer() { show("网络传输错误，尝试重新登录游戏..", Type::reLogin); }
     static void hide();
     static bool isShown() { return currentAlert; }
 

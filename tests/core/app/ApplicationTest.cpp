@@ -32,7 +32,7 @@ TEST_F(Launch, OnlyTheFirstLaunchCopiesTheDatabase) {
     const auto packaged = files::readPath(files::findPackaged(databaseFile)).value();
     launch();
     EXPECT_TRUE(files::readPath(copy) == packaged);
-    EXPECT_TRUE(std::filesystem::equivalent(SqliteHelper::sqlPath, copy));
+    EXPECT_TRUE(std::filesystem::equivalent(SqliteHelper::getInstance()->sqlPath, copy));
 
     const auto changed = packaged + std::string(4096, '\0');
     files::replace(copy, changed);

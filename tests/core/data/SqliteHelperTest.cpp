@@ -32,13 +32,12 @@ protected:
         fs::remove_all(folder);
     }
 
-    std::string write(const char* statements, const char* name = "KestalData.db") {
-        const std::string path = folder / name;
+    void write(const char* statements) {
+        const std::string path = folder / databaseFile;
         sqlite3* database = nullptr;
         sqlite3_open(path.c_str(), &database);
         EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
-        return path;
     }
 
     static SqliteHelper* data() { return SqliteHelper::getInstance(); }
@@ -102,9 +101,10 @@ TEST_F(StaticData, TutorialStepsAreGroupedByScreenAndOutliveTheFrame) {
 TEST_F(StaticData, AnEarlyLookUpDoesNotFixTheDatabaseForTheProcess) {
     EXPECT_FALSE(data()->getMessageValueWithIndex(1));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("打开数据库失败"), HasSubstr("查询数据失败")));
-    EXPECT_FALSE(fs::exists(SqliteHelper::sqlPath));
+    EXPECT_FALSE(fs::exists(data()->sqlPath));
 
-    SqliteHelper::sqlPath = write("CREATE TABLE t_message(f_id); INSERT INTO t_message VALUES(1)", "downloaded.db");
+    write("CREATE TABLE t_message(f_id); INSERT INTO t_message VALUES(1)");
+    data()->reopen();
     EXPECT_TRUE(data()->getMessageValueWithIndex(1));
 }
 
