@@ -69,41 +69,23 @@ void MainScene::buttonHandler(Widget* sender) {
     acknowledgeTap(sender);
     switch (sender->tag()) {
         case tag::ranking: openPanel(MainRankPanel::create()); break;
-
         case tag::achievements: requestAchieveInfo(); break;
-
         case tag::mail: mailPanel = openRemembered(MailPanel::create()); break;
-
         case tag::moreStamina: offerStamina(); break;
-
         case tag::settings: openPanel(GameSetPanel::create()); break;
-
         case tag::arena: openJingJiChang(); break;
-
         case tag::formation: fadeTo(FormationScene::scene()); break;
-
         case tag::tower: openPaTa(); break;
-
-        case tag::generals: return fadeTo(GeneralsScene::scene());
-
+        case tag::generals: fadeTo(GeneralsScene::scene()); break;
         case tag::signIn: openQianDao(); break;
-
         case tag::tavern: fadeTo(TavernScene::scene()); break;
-
         case tag::bag: fadeTo(BagScene::scene()); break;
-
         case tag::school: fadeTo(SchoolScene::scene()); break;
-
         case tag::loginRewards: openDengLu30(); break;
-
         case tag::shop: fadeTo(ShopScene::scene()); break;
-
         case tag::giftCode: openPanel(LiBaoActiovePanel::create()); break;
-
         case tag::monthCard: sendRequest(code::reqGetMonthCardInfo, Req12011GetMonthCardInfo()); break;
-
         case tag::activities: openActivities(); break;
-
         case tag::moreIngots:
         case tag::moreCoins:
         case tag::recharge: scenes::showRecharge(); break;
@@ -162,8 +144,6 @@ void MainScene::openShouChong() {
 void MainScene::openKaifuJJ() {
     if (auto* fund = openPanel(KaifuJJPanel::create())) fund->setUpdateCallBack([this] { updateRoleInfo(); });
 }
-
-// The two modes beside the campaign.
 
 void MainScene::openJingJiChang() { fadeTo(ArenaScene::scene()); }
 
