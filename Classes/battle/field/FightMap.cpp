@@ -206,18 +206,19 @@ void FightMap::cast(SkillValue* skill, Vec2 place, FormationType side) {
         thunder->finishIfUnseen();
     } else {
         audio::playEffect(sound::summon);
-        putSkillFormation(*skill, place, side);
-        putSkillEffect(skill, SkillEffectType::hit, place);
+        putSkillFormation(skill, place, side);
     }
     if (fightUI) fightUI->heroUseSkill(nullptr, skill, side == FormationEnemy);
 }
 
-void FightMap::putSkillFormation(const SkillValue& skill, Vec2 place, FormationType side) {
-    const int level = skill.getSkillValue(roleSkillLevel(side, skill.f_id));
-    auto* formation = Formation::create(skill.f_id, summonRecord(skill, level), side);
+void FightMap::putSkillFormation(SkillValue* skill, Vec2 place, FormationType side) {
+    const int level = skill->getSkillValue(roleSkillLevel(side, skill->f_id));
+    auto* formation = Formation::create(skill->f_id, summonRecord(*skill, level), side);
     if (!formation) return;
-    formation->setPosition(place - formation->general->formationOffset);
+    // The player's general stands on the place. The opponent's formation is mirrored, so his stands to the left of it.
+    formation->setPosition(place - Formation::getRolePositionWithIndex(0, FormationFriend));
     addFormation(formation);
+    putSkillEffect(skill, SkillEffectType::hit, formation->general->position());
 }
 
 }  // namespace kestal

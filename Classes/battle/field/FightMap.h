@@ -12,8 +12,6 @@ class ScrollAndZoomLayer;
 
 class FightMap : public Node {
 public:
-    static constexpr int gridSlots = 20;
-
     static FightMap* create() { return make<FightMap>(); }
     bool init();
     void setFightUI(FightUIPanel* hud);
@@ -44,7 +42,7 @@ private:
     void putFormation(Formation* formation);
     void onClickHandler(Vec2 place) { putRoleSkill(place, true); }
     void cast(SkillValue* skill, Vec2 place, FormationType side);
-    void putSkillFormation(const SkillValue& skill, Vec2 place, FormationType side);
+    void putSkillFormation(SkillValue* skill, Vec2 place, FormationType side);
     void onExit() override;
 
     Node* unitLayer = nullptr;

@@ -1,6 +1,5 @@
 #include "battle/field/FightScene.h"
 
-#include "base/Log.h"
 #include "battle/field/AutoAim.h"
 #include "battle/field/BattleTables.h"
 #include "battle/field/Chance.h"
@@ -13,12 +12,6 @@ namespace {
 constexpr float clockInterval = 1;
 constexpr float hudInterval = 0.5f;
 constexpr float resultDelay = 1;
-
-bool isOnGrid(int slot) {
-    const bool valid = slot >= 1 && slot <= FightMap::gridSlots;
-    if (!valid) log::warning("the battlefield has no slot {}", slot);
-    return valid;
-}
 
 bool opponentCasts() { return gameData().fightType == FightTypeArena || gameData().fightType == FightTypeTower; }
 
@@ -102,7 +95,7 @@ void FightScene::fieldArmy(FormationType side) {
     // An army of which no general can be fielded is beaten, so that the battle ends.
     Formation::listOf(side).emplace();
     for (const auto& [slot, pet] : petsBySlot) {
-        auto* formation = isOnGrid(slot) ? Formation::create(slot, pet, side) : nullptr;
+        auto* formation = Formation::create(slot, pet, side);
         if (!formation) continue;
         fightMap->addFormation(formation);
         if (side == FormationFriend) formationsByPet[pet.id()] = formation;
@@ -111,8 +104,7 @@ void FightScene::fieldArmy(FormationType side) {
 
 void FightScene::changePosition() {
     for (const auto& [petId, slot] : fightUI->confirmedPositions) {
-        Formation* formation = formationsByPet[petId];
-        if (formation && isOnGrid(slot)) fightMap->changeFormationIndex(slot, formation);
+        if (Formation* formation = formationsByPet[petId]) fightMap->changeFormationIndex(slot, formation);
     }
     formationsByPet.clear();
     fightMap->showArmies();

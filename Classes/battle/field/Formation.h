@@ -14,7 +14,7 @@ public:
     using List = std::vector<Handle<Formation>>;
     static constexpr int slotsInARow = 4;
 
-    /// The formations that still stand. A side that has not fielded any has no list, and so cannot be beaten.
+    /// The formations that still stand. Outside a battle there are no lists.
     static inline std::optional<List> friendFormations;
     static inline std::optional<List> enemyFormations;
     static std::optional<List>& listOf(FormationType side);

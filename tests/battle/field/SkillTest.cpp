@@ -22,10 +22,12 @@ protected:
         more.insert({{"f_id", 6}, {"f_sequent_type", sequentType}, {"f_change_num", 1}, {"f_level1_value", 1000}});
         return skillOf(more);
     }
+    /// The opponent's, whose general comes to stand on `place`.
     Formation* summon(int skill, Vec2 place) {
+        constexpr Vec2 fromGeneralToAim{160, 0};
         gameData().enemyMp = 100;
         gameData().enemySkillLevels[skill] = 1;
-        map->enemyRoleSkill(place, SqliteHelper::getInstance()->getSkillWithIndex(skill));
+        map->enemyRoleSkill(place + fromGeneralToAim, SqliteHelper::getInstance()->getSkillWithIndex(skill));
         return Formation::ofSide(FormationEnemy).back();
     }
 };
