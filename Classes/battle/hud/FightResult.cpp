@@ -214,7 +214,7 @@ void FightUIPanel::resultButtonHandler(Widget* sender) {
     acknowledgeTap(sender);
     if (sender->tag() != tag::again) return leaveBattle();
     clearFormationArr();
-    // The old map leaves after the new one is built, and must not take the new battle's units with it.
+    // The units are let go here, and not again when the old map leaves.
     gameData().releaseCharactors();
     gameData().releaseFlag = false;
     scenes::showBattle();

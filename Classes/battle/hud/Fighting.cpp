@@ -49,6 +49,7 @@ constexpr int roleSkills = 1;
 constexpr int heroSkills = 3;
 }  // namespace lines
 
+constexpr int behindGauges = -1;
 constexpr float skillGap = 8;
 constexpr int doubleSpeed = 2;
 constexpr int tripleSpeed = 3;
@@ -95,7 +96,7 @@ void FightUIPanel::addFeeds() {
         Widget* row = widget(templateTag);
         auto* list = KillAlertList::create(capacity, row->size());
         list->setPosition(layoutLayer->fromWorld(row->boundsInWorld().origin));
-        layoutLayer->addChild(list);
+        layoutLayer->addChild(list, behindGauges);
         return Feed{list, park(row)};
     };
     ownKills = feedAt(tag::ownKill, lines::kills);

@@ -70,7 +70,8 @@ bool PlayerUseSkillItem::init(Widget* row, const SkillValue* skill, bool enemySi
 
 void KillAlertList::addListItem(BaseKillAlert* line) {
     if (!line) return;
-    line->setPosition(-oneLineUp(rowSize) * static_cast<float>(lines.size()));
+    settle();
+    line->setPosition(placeOf(lines.size()));
     line->setRemoveCallBack([this] { removeNode(); });
     addChild(line);
     lines.emplace_back(line);
@@ -79,9 +80,21 @@ void KillAlertList::addListItem(BaseKillAlert* line) {
 
 void KillAlertList::removeNode() {
     if (lines.empty()) return;
-    lines.front()->remove();
+    settle();
+    leaving = lines.front().get();
+    leaving->remove();
     lines.erase(lines.begin());
     for (BaseKillAlert* line : lines) line->run(act::moveBy(riseSeconds, oneLineUp(rowSize)));
+}
+
+Vec2 KillAlertList::placeOf(std::size_t line) const { return -oneLineUp(rowSize) * static_cast<float>(line); }
+
+void KillAlertList::settle() {
+    if (leaving) leaving->removeFromParent();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->stopActions();
+        lines[i]->setPosition(placeOf(i));
+    }
 }
 
 }  // namespace kestal

@@ -51,7 +51,8 @@ public:
     bool init(Widget* row, const SkillValue* skill, bool enemySide);
 };
 
-/// The oldest line lies at the node's position and the others hang below it.
+/// The oldest line lies at the node's position and the others hang below it. A feed needs a free row above it, into
+/// which lines leave, and one below, from which they enter when it is full.
 class KillAlertList : public Node {
 public:
     static KillAlertList* create(int capacity, Size rowSize) { return make<KillAlertList>(capacity, rowSize); }
@@ -63,9 +64,14 @@ public:
     void removeNode();
 
 private:
+    Vec2 placeOf(std::size_t line) const;
+    /// Ends the last change at once. Otherwise lines that come or go in quick succession would slide into one another.
+    void settle();
+
     int capacity;
     Size rowSize;
     std::vector<Handle<BaseKillAlert>> lines;
+    Weak<BaseKillAlert> leaving;
 };
 
 }  // namespace kestal

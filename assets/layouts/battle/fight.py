@@ -72,13 +72,14 @@ def feed_row(side, y, w, h, *children, tag):
 
 def general_skill_row(side, tag, face, name, skill):
     at = mirror(side, 236)
-    return feed_row(side, 150, 236, 40, image("", at(22), 20, 38, 38, tag=face),
+    return feed_row(side, 100, 236, 40, image("", at(22), 20, 38, 38, tag=face),
                     display("", at(46), 20, 72, 17, align=outward(side), tag=name),
                     display("", at(172), 20, 106, 20, GOLD, tag=skill), tag=tag)
 
 
 def role_skill_row(side, tag, skill):
-    return feed_row(side, 100, 236, 44, image("ui/mp.png", 26, 22, 28, 28),
+    """Below the generals' feed, clear of the row from which its lines enter and of the one into which this leaves."""
+    return feed_row(side, 326, 236, 44, image("ui/mp.png", 26, 22, 28, 28),
                     display("主公技", 44, 22, 66, 17, align="left"),
                     display("", 166, 21, 116, 23, GOLD, tag=skill), tag=tag)
 

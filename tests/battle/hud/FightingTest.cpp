@@ -185,5 +185,31 @@ TEST_F(Fighting, FeedsKeepTheirNewestLinesForThreeSeconds) {
     EXPECT_THAT(all<BaseKillAlert>(), IsEmpty());
 }
 
+TEST_F(Fighting, LinesNeverOverlapHoweverFastTheyCome) {
+    fightAt(1);
+    const Handle<Hero> own = general(FormationFriend), enemy = general(FormationEnemy);
+    const Handle<SkillValue> skill = SqliteHelper::getInstance()->getSkillWithIndex(skillId::thunder);
+    current<FightMap>()->exit();
+    const auto expectApart = [&] {
+        std::vector<Rect> seen;
+        for (const BaseKillAlert* line : all<BaseKillAlert>()) {
+            const Rect one = line->boundsInWorld();
+            for (const Rect& other : seen) EXPECT_FALSE(one.touches(other));
+            seen.push_back(one);
+        }
+    };
+    // The last pause lets the lines expire in quick succession too.
+    for (const int pause : {0, 0, 1, 40, 5, 12, 25, 3, 8, 240}) {
+        hud()->heroUseSkill(own, skill, false);
+        hud()->heroUseSkill(nullptr, skill, false);
+        hud()->killHero(enemy, own);
+        for (int i = 0; i < pause && !HasFailure(); ++i) {
+            expectApart();
+            frame();
+        }
+    }
+    EXPECT_THAT(all<BaseKillAlert>(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace kestal::test
