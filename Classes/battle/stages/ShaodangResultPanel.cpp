@@ -66,7 +66,7 @@ void ShaodangResultPanel::addResult() {
     row->setInfo(shownCount + 1, sweepAnswer.rewards(shownCount));
     resultList->append(row);
     ++shownCount;
-    after(scrollDelay, &ShaodangResultPanel::scrollHandler);
+    after(scrollDelay, [this] { scrollHandler(); });
     if (isComplete()) stopTimer(&ShaodangResultPanel::addResult);
 }
 

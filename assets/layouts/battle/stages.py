@@ -33,7 +33,7 @@ def chests(x, y):
 
 def spoils(x, y, step, coins, role_exp, general_exp):
     """Three figures; `step` leads from one to the next."""
-    rows = ("coin", "铜币", coins), ("exp", "主公经验", role_exp), ("power", "武将经验", general_exp)
+    rows = ("coin", "铜币", coins), ("exp", "主公经验", role_exp), ("exp", "武将经验", general_exp)
     return [[image(f"ui/{icon}.png", x + step[0] * i + 13, y + step[1] * i, 26, 26),
              figure(caption, x + step[0] * i + 30, y + step[1] * i, 140, tag, 18)]
             for i, (icon, caption, tag) in enumerate(rows)]
