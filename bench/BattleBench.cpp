@@ -1,10 +1,14 @@
 // The time of a frame in the thick of a battle, and of building its scene. The argument is the number of units.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "Offscreen.h"
 #include "battle/field/FightScene.h"
 #include "battle/hud/FightUIPanel.h"
+#include "net/Http.h"
 #include "support/Armies.h"
 #include "support/Battles.h"
 
@@ -27,8 +31,10 @@ struct DrawCall {
 };
 std::vector<DrawCall>* recording = nullptr;
 
-/// Nobody falls, so that every frame measured has all the units in it.
-void muster(std::int64_t units) {
+/// Among immortals, every frame measured has all the units in it.
+enum class Mortality { immortal, mortal };
+
+void muster(std::int64_t units, Mortality mortality = Mortality::immortal) {
     constexpr int endless = 100'000'000;
     offscreenWindow();
     gameData().initializeDBData();
@@ -45,6 +51,7 @@ void muster(std::int64_t units) {
             constexpr int stride = 7;
             auto& record =
                 army->emplace_back(test::fieldedGeneral(firstGeneral + mustered++ * stride % generals, slot, soldiers));
+            if (mortality == Mortality::mortal) continue;
             record.set_hp(endless);
             record.set_atk(record.soldieratk());
             record.set_soldierhp(endless);
@@ -54,15 +61,19 @@ void muster(std::int64_t units) {
 
 void advance() { Director::getInstance()->advance(frameSeconds); }
 
-/// Returns once the armies have long since met.
-void enterThickOfFight(std::int64_t units) {
-    constexpr int second = 20;
-    muster(units);
+void startFight() {
     Director::getInstance()->replaceScene(FightScene::scene());
     advance();
     const Widget* start = gameData().fightUIPanel->widget(startButton);
     Director::getInstance()->touchBegan(0, start->boundsInWorld().centre());
     Director::getInstance()->touchEnded(0, start->boundsInWorld().centre());
+}
+
+/// Returns once the armies have long since met.
+void enterThickOfFight(std::int64_t units) {
+    constexpr int second = 20;
+    muster(units);
+    startFight();
     for (gameData().fightSeconds = 0; gameData().fightSeconds < second;) advance();
 }
 
@@ -132,11 +143,39 @@ void battle_build(benchmark::State& state) {
     }
 }
 
+double residentMegabytes() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Whole battles in a row, and how much the process has grown by them once a first few have filled the caches.
+void battle_series(benchmark::State& state) {
+    constexpr int warmUps = 3;
+    auto* window = offscreenWindow();
+    if (!window) return state.SkipWithError("there is no OpenGL");
+    http::setTransport(
+        [](const http::Request&, const http::Completion& answer) { answer({.status = 200, .ok = true}); });
+    muster(state.range(0), Mortality::mortal);
+    const auto fight = [window] {
+        startFight();
+        window->drawNow();
+        test::fightToTheEnd();
+        window->drawNow();
+    };
+    for (int battle = 0; battle < warmUps; ++battle) fight();
+    const double before = residentMegabytes();
+    for (auto _ : state) fight();
+    state.counters["grown_MB"] = residentMegabytes() - before;
+    Director::getInstance()->end();
+}
+
 // Always the same half minute: over a longer time, units that never fall pile haste upon haste.
 BENCHMARK(battle_update)->Arg(210)->Arg(840)->Iterations(600)->Unit(benchmark::kMillisecond);
 // The driver may draw on threads of its own.
 BENCHMARK(battle_frame)->Arg(840)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(bare_quads)->Arg(840)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(battle_series)->Arg(840)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(battle_build)->Arg(840)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/app/Scenes.h"
 #include "core/net/HttpConnect.h"
 #include "core/sdk/CommonSdk.h"
+#include "core/state/GameDataManager.h"
 #include "support/Hub.h"
 
 namespace kestal {
@@ -55,6 +56,7 @@ void logIn() {
     http::setTransport(
         [](const http::Request& request, const http::Completion& answer) { answer(http::perform(request)); });
     buildSettings() = {server.rootUrl(), false, false};
+    gameData().clear();
     Application().didFinishLaunching();
     pass(1);
     CommonSdk::getInstance()->loginCallBack("VT", platformId, platformId);

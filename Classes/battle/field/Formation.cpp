@@ -40,7 +40,10 @@ const Formation::List& Formation::ofSide(FormationType side) {
     return listOf(side) ? *listOf(side) : none;
 }
 
-void Formation::releaseLists() { friendFormations = enemyFormations = std::nullopt; }
+void Formation::releaseLists() {
+    friendFormations.reset();
+    enemyFormations.reset();
+}
 
 std::vector<Person*> Formation::unitsNear(FormationType side, Vec2 place, int distance) {
     std::vector<Person*> units;
