@@ -117,6 +117,11 @@ def gauges(out):
         with picture(out / f"skin/bar_{name}.png", 32, 16):
             plaque(0, 0, 32, 16, 4)
             paint(fade(0, 16, mix(colour, WHITE, 0.3), mix(colour, INK, 0.12)), None)
+    with picture(out / "skin/thumb.png", 36, 36):
+        oval(18, 18, 16, 16)
+        paint(fade(0, 36, *BUTTONS["gold"]), INK, 2)
+        c.rectangle(13, 13, 10, 10)
+        paint(UMBER, INK, 1)
 
     for name, fill, line in (("lit", fade(2, 22, "#ffe28a", "#e0a02c"), INK), ("dim", SAND, BRONZE)):
         with picture(out / f"skin/stars_{name}.png", 120, 24):

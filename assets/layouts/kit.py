@@ -135,12 +135,15 @@ def field(placeholder, x, y, w, tag, h=48, frame_tag=None, **members):
 # Gauges
 
 
-def bar(x, y, w, tag, h=20, color="jade", text_tag=None, **members):
+def bar(x, y, w, tag, h=20, color="jade", text_tag=None, kind="bar", **members):
     """Colours: jade, red, gold, indigo. It starts empty unless given a percent; reversed=True fills from the right."""
     return [centred("image", x, y, w, h, **sliced("skin/bar_track.png", 8)),
-            centred("bar", x, y, w - 6, h - 6, tag=tag, **sliced(f"skin/bar_{color}.png", 5),
-                    **{"percent": 0, **members}),
+            centred(kind, x, y, w - 6, h - 6, tag=tag, **sliced(f"skin/bar_{color}.png", 5), **{"percent": 0, **members}),
             display("", x, y, w - 12, max(14, h - 5), WHITE, tag=text_tag) if text_tag else None]
+
+
+def slider(x, y, w, tag, **members):
+    return bar(x, y, w, tag, color="gold", kind="slider", thumb="skin/thumb.png", **members)
 
 
 def stars(x, y, tag, side=20, ground=True, **members):

@@ -113,4 +113,33 @@ void LoadingBar::draw(Canvas& canvas, const DrawState& state) const {
                 reversed ? 1 : length);
 }
 
+Slider::Slider(Fill full, Fill knob) : LoadingBar(std::move(full)), thumb(std::move(knob)) { setTouchEnabled(true); }
+
+Widget* Slider::copy() const {
+    auto* twin = make<Slider>(fill(), thumb);
+    twin->setPercent(percent());
+    return twin;
+}
+
+bool Slider::isHitAt(Vec2 location) const {
+    const Vec2 margin = thumbSize().centre();
+    return Rect::between(-margin, size().centre() * 2 + margin).contains(fromWorld(location));
+}
+
+void Slider::draw(Canvas& canvas, const DrawState& state) const {
+    LoadingBar::draw(canvas, state);
+    const Vec2 end{size().width * static_cast<float>(percent()) / 100, size().height / 2};
+    thumb.draw(canvas, state, {end - thumbSize().centre(), thumbSize()});
+}
+
+bool Slider::touchBegan(const Touch& touch) {
+    touchMoved(touch);
+    return true;
+}
+
+void Slider::touchMoved(const Touch& touch) {
+    setPercent(std::lround(100 * fromWorld(touch.location).x / std::max(1.f, size().width)));
+    if (const auto listener = slideListener) listener(this);
+}
+
 }  // namespace kestal

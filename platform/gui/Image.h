@@ -1,4 +1,4 @@
-// Widgets that show pictures: the image, the button, the check box and the loading bar.
+// Widgets that show pictures: the image, the button, the check box, the loading bar and the slider.
 #pragma once
 
 #include "gui/Widget.h"
@@ -98,6 +98,27 @@ protected:
 private:
     int share = 100;
     bool reversed;
+};
+
+/// A bar whose end the player drags.
+class Slider : public LoadingBar {
+public:
+    explicit Slider(Fill full = {}, Fill knob = {});
+
+    void onSlide(std::function<void(Slider*)> listener) { slideListener = std::move(listener); }
+    bool isHitAt(Vec2 location) const override;
+
+protected:
+    Widget* copy() const override;
+    void draw(Canvas& canvas, const DrawState& state) const override;
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+
+private:
+    Size thumbSize() const { return thumb.frame ? thumb.frame->size : Size{}; }
+
+    Fill thumb;
+    std::function<void(Slider*)> slideListener;
 };
 
 }  // namespace kestal

@@ -60,17 +60,20 @@ private:
     const rapidjson::Value& json;
 };
 
+template <class Bar>
+Widget* withPercent(Bar* bar, const Description& from) {
+    bar->setPercent(static_cast<int>(from.number("percent", 100)));
+    return bar;
+}
+
 /// Null for a type that there is not.
 Widget* widgetOfType(const Description& from) {
     const auto type = from.text("type");
     if (type == "panel") return Widget::create();
     if (type == "image") return make<Image>(from.fill("picture"));
     if (type == "button") return make<Button>(from.fill("picture"), from.fill("disabledPicture"));
-    if (type == "bar") {
-        auto* bar = make<LoadingBar>(from.fill("picture"), from.flag("reversed"));
-        bar->setPercent(static_cast<int>(from.number("percent", 100)));
-        return bar;
-    }
+    if (type == "bar") return withPercent(make<LoadingBar>(from.fill("picture"), from.flag("reversed")), from);
+    if (type == "slider") return withPercent(make<Slider>(from.fill("picture"), Fill(from.text("thumb"))), from);
     if (type == "list") {
         return make<ListView>(from.flag("horizontal") ? ListView::Direction::horizontal : ListView::Direction::vertical,
                               from.number("gap"));

@@ -43,6 +43,8 @@ bool BuyConfirmPanel::init(const Goods& sold, bool fromRefreshShop) {
 void BuyConfirmPanel::showPile(bool fromRefreshShop) {
     goods.show(layout, tag::pile);
     widget(tag::countChooser)->setVisible(!fromRefreshShop);
+    // It only shows the ratio, so it goes back to where the count has it.
+    widget<Slider>(tag::slider)->onSlide([this](Slider*) { updateCountLabel(); });
     widget(tag::buyPile)->setEnabled(goods.slot.daymaxsum() <= 0 || goods.purchasesLeft() > 0);
     updateCountLabel();
 }
@@ -57,7 +59,7 @@ void BuyConfirmPanel::showPiece() {
 void BuyConfirmPanel::updateCountLabel() {
     const int most = goods.purchasesLeft() > 0 ? goods.purchasesLeft() : constantValue(constant::shopMaxCount);
     count = std::max(1, std::min(count, most));
-    widget<LoadingBar>(tag::slider)->setShare(count, most);
+    widget<Slider>(tag::slider)->setShare(count, most);
     widget<Label>(tag::countLabel)->setNumber(count);
     widget<Label>(tag::totalLabel)->setNumber(std::int64_t{count} * goods.slot.price());
 }

@@ -63,7 +63,7 @@ def confirm_purchase():
     piece = purchase(80, stars(444, 90, 431, 22, ground=False),
                      label("售价", 262, 260, 60, 23, FADED, "right"), amount("ingot", 272, 260, 160, 73, 27, WINE),
                      picture=68, name=307, description=308, pieces=309, buy=76, cancel=77)
-    chooser = group(0, 256, 560, 56, round_button("minus", 96, 28, 707), bar(280, 28, 296, 715, color="gold"),
+    chooser = group(0, 256, 560, 56, round_button("minus", 96, 28, 707), slider(280, 28, 280, 715),
                     round_button("plus", 464, 28, 706), tag=717)
     pile = purchase(82, figure("数量", 130, 232, 130, 716, 23), label("合计", 344, 232, 60, 23, FADED, "right"),
                     amount("ingot", 352, 232, 150, 89, 23, WINE), chooser,

@@ -114,7 +114,8 @@ TEST_F(Shop, TheFixedShopsSellPilesCoinsAndPiecesWithinTheirDailyLimits) {
     EXPECT_EQ(text(tag::fixedLeft, row(tag::fixedList, 1)), "3");
     choose(2, 1);
     tap(tag::plus);
-    EXPECT_EQ(find<LoadingBar>(tag::slider)->percent(), 66);
+    tap(tag::slider);
+    EXPECT_EQ(find<Slider>(tag::slider)->percent(), 66);
     for (int i = 0; i < 2; ++i) tap(tag::plus);
     EXPECT_EQ(text(tag::count), "3");
     tap(tag::cancelPile);
