@@ -4,6 +4,7 @@
 #include "services/achievements/AchievePanel.h"
 #include "services/activities/HuoDongPanel.h"
 #include "services/activities/KaifuJJPanel.h"
+#include "services/activities/Login30DayPanel.h"
 #include "services/activities/Login7DayPanel.h"
 #include "services/activities/SignInPanel.h"
 #include "services/recharge/ChongZhiScene.h"
@@ -65,6 +66,8 @@ TEST_F(ActivityList, EveryEntryLeadsToItsScreen) {
     expectToLeadTo<ChongzhiPanel>("首充好礼");
     expectToLeadTo<KaifuJJPanel>("开服基金");
     expectToLeadTo<ChongZhiScene>("元宝钱庄");
+    gameData().regionalEdition = true;
+    expectToLeadTo<Login30DayPanel>("登录豪礼");
 }
 
 TEST_F(ActivityList, ANoticeOpensOverTheListLineByLine) {
