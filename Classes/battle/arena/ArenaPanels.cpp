@@ -25,8 +25,6 @@ constexpr int firstTier = 1960;
 constexpr int closeRules = 1944;
 }  // namespace tag
 
-Reward itemIfAny(int itemId, int count) { return itemId > 0 ? Reward::item(itemId, count) : Reward(); }
-
 std::string sumText(const std::string& name, int count) { return count > 0 ? name + "*" + std::to_string(count) : ""; }
 
 }  // namespace
@@ -43,7 +41,7 @@ void ArenaBuyCountPanel::confirm() { sendRequest(code::reqBuyArenaCount, Req1000
 bool AwardPanel::init() { return initWithButtons("award.ExportJson", tag::claim, tag::closeGift); }
 
 void AwardPanel::updateShow(int coin, int ingot, int itemId, int itemCount) {
-    const Reward gift[] = {Reward::coins(coin), Reward::ingots(ingot), itemIfAny(itemId, itemCount)};
+    const Reward gift[] = {Reward::coins(coin), Reward::ingots(ingot), Reward::item(itemId, itemCount)};
     showRewards(layout, tag::giftCells, gift, RewardCell::Count::timesFromTwo);
 }
 
@@ -63,7 +61,7 @@ std::string ShuomingPanel::getRewardStr(int id) {
         log::warning("there is no arena reward {}", id);
         return "";
     }
-    const Reward item = itemIfAny(tier->f_reward_item1, tier->f_reward_item1_count);
+    const Reward item = Reward::item(tier->f_reward_item1, tier->f_reward_item1_count);
     return sumText("金币", tier->f_copper) + "," + sumText("元宝", tier->f_ingot) + "," +
            (item.count > 0 ? sumText(item.name, item.count) : item.name);
 }

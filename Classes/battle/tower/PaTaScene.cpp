@@ -147,10 +147,12 @@ void PaTaScene::setLevelJiangLi() {
     showSum(tag::generalExp, &TowerValue::f_reward_pet_exp);
     showSum(tag::rewardCoins, &TowerValue::f_reward_coin);
 
-    RewardList items;
+    std::vector<Reward> items;
     if (floorValue) {
         const auto& ids = floorValue->f_reward_item_id;
-        for (int i = ids.first; i <= ids.last; ++i) items.item(ids[i], floorValue->f_reward_item_count[i]);
+        for (int i = ids.first; i <= ids.last; ++i) {
+            items.push_back(Reward::item(ids[i], floorValue->f_reward_item_count[i]));
+        }
     }
     showRewards(layout, tag::rewards, items);
 }

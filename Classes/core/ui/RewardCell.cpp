@@ -33,12 +33,14 @@ void registerTip(Widget* button, const Reward& reward) {
 }  // namespace
 
 Reward Reward::item(int modelId, int count) {
+    if (modelId < 1) return {};
     auto* row = SqliteHelper::getInstance()->getCommonItemWithIndex(modelId);
     if (!row) return unknown("item", modelId);
     return {pictureNamed(row->f_ico), row->f_name, count, row->isEquipment() ? row->f_quality : 0, row};
 }
 
 Reward Reward::general(int modelId) {
+    if (modelId < 1) return {};
     auto* row = SqliteHelper::getInstance()->getHeroInfoWithIndex(modelId);
     if (!row) return unknown("general", modelId);
     return {.picture = pictureNamed(row->f_res_face2), .name = row->f_name, .stars = row->f_star, .heroRecord = row};

@@ -7,7 +7,7 @@
 namespace kestal {
 
 struct Reward {
-    /// An id without a row is logged and yields the empty reward.
+    /// An id below 1 yields the empty reward. So does one without a row, which is logged.
     static Reward item(int modelId, int count);
     static Reward general(int modelId);
     static Reward coins(int count);
@@ -26,8 +26,8 @@ struct Reward {
 /// The rewards that are there, in the order given: an id or a sum below 1, or one without a row, adds nothing.
 class RewardList : public std::vector<Reward> {
 public:
-    RewardList& item(int modelId, int count) { return add(modelId > 0 ? Reward::item(modelId, count) : Reward()); }
-    RewardList& general(int modelId) { return add(modelId > 0 ? Reward::general(modelId) : Reward()); }
+    RewardList& item(int modelId, int count) { return add(Reward::item(modelId, count)); }
+    RewardList& general(int modelId) { return add(Reward::general(modelId)); }
     RewardList& coins(int count) { return add(count > 0 ? Reward::coins(count) : Reward()); }
     RewardList& ingots(int count) { return add(count > 0 ? Reward::ingots(count) : Reward()); }
     RewardList& add(Reward reward);
