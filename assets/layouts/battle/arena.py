@@ -85,12 +85,18 @@ def tier_row(index, tier, is_last):
                  style="sand" if index % 2 else "light")
 
 
+def rule_point(index, mark, words):
+    return plate(38, 320 + 68 * index, 300, 65, image(mark, 36, 32, 40, 40),
+                 paragraph(words, 70, 4, 222, 57, 19, middle=True), style="light")
+
+
 @layout("shuoming")
 def rules():
     tiers = read("arena_tiers")
-    text = "战胜名次更高的对手，便与他互换名次。\n每日挑战次数有限，可用元宝购买。\n倒计时结束后，可按当前名次领取奖励。"
+    points = (("ui/power.png", "战胜名次更高的对手\n便与他互换名次"), ("ui/ingot.png", "每日挑战次数有限\n可用元宝购买"),
+              ("ui/chest_ready.png", "倒计时结束后\n可按当前名次领取奖励"))
     return popup("竞技规则", 880, 564, 1944,
                  plate(38, 50, 300, 262, image("skin/rays.png", 150, 131, 250, 250),
                        image("1005.png", 150, 131, 192, 246), style="lacquer"),
-                 paragraph(text, 46, 326, 286, 196, 21, middle=True), heading("排名奖励", 597, 62, 480),
+                 [rule_point(i, *point) for i, point in enumerate(points)], heading("排名奖励", 597, 62, 480),
                  [tier_row(i, tier, tier is tiers[-1]) for i, tier in enumerate(tiers)])

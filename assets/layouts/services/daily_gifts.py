@@ -1,6 +1,7 @@
 """What is given day by day: the sign-in, and the login rewards of either edition."""
+from data.sources import read
 from layouts.kit import *
-from layouts.services.shared import champion, day_plaque, list_beside_figure, motto
+from layouts.services.shared import champion, day_plaque, list_beside_figure, motto, prize_general
 
 
 def day_row(tag, cells, *children):
@@ -18,12 +19,17 @@ def sign_in():
                  motto("每日点卯", "每天一份军需相赠", 172, 446), list_beside_figure(362), day)
 
 
+def general_of_day(day):
+    return prize_general(next(row for row in read("login_days") if row["f_login_day"] == day))
+
+
 @layout("login7")
 def seven_days():
     day = day_row(20329, ((20331, 20332, 20334, 20333), (20339, 20340, 20342, 20341), (20343, 20344, 20346, 20345)),
                   day_plaque(20330), button("领取", 485, 47, 20347, w=136), stamp("已领取", 485, 46, tag=20366))
-    return popup("七日登录", 920, 586, 20325, champion("zhaoyun", 172, 240),
-                 motto("名将来投", "累计登录七天，即得赵云", 172, 446), list_beside_figure(20349), day)
+    prize = general_of_day(7)
+    return popup("七日登录", 920, 586, 20325, champion(prize["key"], 172, 240),
+                 motto("名将来投", f"累计登录七天，即得{prize['name']}", 172, 446), list_beside_figure(20349), day)
 
 
 def calendar_cell():
@@ -41,7 +47,8 @@ def thirty_days():
                   plate(14, 34, 116, 48, display("", 58, 24, 100, 23, GOLD, tag=382), style="lacquer"),
                   [reward_cell(190 + 92 * i, 58, tags, 80) for i, tags in enumerate(cells)],
                   button("领取", 516, 59, 381), stamp("已领取", 516, 58, tag=384, visible=False), style="light")
-    return popup("登录豪礼", 920, 540, 385, champion("zhugeliang", 156, 226, 0.9),
-                 motto("卧龙出山", "登录三十天，即得诸葛亮", 152, 408, 228),
+    prize = general_of_day(30)
+    return popup("登录豪礼", 920, 540, 385, champion(prize["key"], 156, 226, 0.9),
+                 motto("名将来投", f"登录三十天，即得{prize['name']}", 152, 408, 228),
                  label("点选任意一天，查看当天的礼物", 581, 66, 500, 19, FADED),
                  group(274, 88, 614, 284, calendar_cell()), gifts)

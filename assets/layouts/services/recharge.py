@@ -1,6 +1,7 @@
 """What is bought with money: the store, the month card, the gifts for recharging, and the fund."""
+from data.sources import read
 from layouts.kit import *
-from layouts.services.shared import champion, day_plaque
+from layouts.services.shared import champion, day_plaque, prize_general
 
 NO_MONEY_MOVES = "模拟支付，不会扣除任何真实费用"
 
@@ -75,8 +76,9 @@ def recharge_gifts():
              (11603, 11622, 40, 44, 41, ((11578, 11579, 11580, 11581), (11582, 11583, 11585, 11584),
                                          (11586, 11587, 11589, 11588), (11590, 11592, 11591, 11593))))
     tabs = ("初露锋芒", 45), ("名震一方", 47), ("威加海内", 48)
-    return popup("首充好礼", 920, 586, 11599, champion("taishici", 172, 226),
-                 label("首次充值，即得名将太史慈", 172, 428, 270, 21, WINE, tag=11610),
+    prize = prize_general(read("recharge_tiers")[0])
+    return popup("首充好礼", 920, 586, 11599, champion(prize["key"], 172, 226),
+                 label(f"首次充值，即得名将{prize['name']}", 172, 428, 270, 21, WINE, tag=11610),
                  label("累计充值，更有厚礼相赠", 172, 428, 270, 21, WINE, tag=11),
                  label("达成后，礼物由邮件送达", 172, 460, 270, 17, FADED),
                  button("立即充值", 172, 516, 13, w=200, h=58, size=25),
@@ -95,7 +97,8 @@ def fund():
     terms = plate(38, 356, 316, 112, label("基金售价", 16, 24, 90, 20, FADED, "left"),
                   label("￥", 102, 24, 22, 20, RED, "left"), label("", 124, 24, 160, 20, RED, "left", tag=21061),
                   figure("剩余时间", 16, 56, 280, 20951), figure("已有买家", 16, 88, 280, 20955), style="light")
-    return popup("开服基金", 920, 586, 20944, champion("zhouyu", 196, 194, 0.88), terms,
+    days = read("fund_days")
+    return popup("开服基金", 920, 586, 20944, champion(prize_general(days[-1])["key"], 196, 194, 0.88), terms,
                  button("购买基金", 196, 503, 20946, w=200, style="gold"), label(NO_MONEY_MOVES, 196, 545, 290, 16, FADED),
-                 label("一次投入，七日返利；购买后重新打开本页即可领取", 624, 62, 496, 19, FADED),
+                 label(f"一次投入，返利{len(days)}天；购买后重新打开本页即可领取", 624, 62, 496, 19, FADED),
                  list_view(376, 86, 496, 462, tag=20930), day)

@@ -1,10 +1,18 @@
 """What the panels of gifts and offers have in common."""
-from data.sources import read
+from data.sources import GENERAL, goods_list, read
 from layouts.kit import *
 
 
+def prize_general(row):
+    """The roster's entry for the general whom a row of rewards gives."""
+    given = [prize.id for prize in goods_list(row["gives"]) if prize.kind == GENERAL]
+    if not given:
+        raise ValueError(f"a layout advertises the general of {row['gives']}, but there is none")
+    return next(general for general in read("roster") if general["id"] == given[0])
+
+
 def champion(key, x, y, scale=1.0):
-    """The figure of a general who is to be won, in a glory."""
+    """A general's figure in a glory."""
     general = next(row for row in read("roster") if row["key"] == key)
     return [image("skin/rays.png", x, y, 300 * scale, 300 * scale),
             image(f"{general['id']}.png", x, y, 280 * scale, 360 * scale)]
