@@ -157,6 +157,8 @@ std::string spoilOneField(Message& record, std::mt19937& dice) {
 }  // namespace
 
 Forger::Forger(const Message& sound, const Message& specimens) : whole(copyOf(sound)) {
+    // Protocol Buffers would complain of each text that is no UTF-8.
+    google::protobuf::SetLogHandler(nullptr);
     fillIn(*whole, *copyOf(specimens));
 }
 

@@ -25,6 +25,8 @@ struct Listener {
     Route route;
     /// Whether the route makes the local server send it.
     bool isAskedFor;
+
+    int code() const { return std::stoi(type->GetTypeName().substr(std::strlen("Res"))); }
 };
 
 struct Screen {
@@ -33,6 +35,7 @@ struct Screen {
         newcomer = 2,     ///< the player has no role yet
         deviceLogin = 4,  ///< the game has accounts of its own
         regional = 8,
+        toured = 16,  ///< the answer sets what all screens show, so several are visited after it
     };
 
     std::string name;
@@ -74,6 +77,8 @@ protected:
     void meet(const Recording& recording, const std::string& description, const http::Response& response);
     /// Uses what is on show, lets its timers run, and leaves.
     void carryOn();
+    void tapAbout(int taps);
+    void tour();
 
     void sendForgeries(const Recording& recording, const Forger& forger);
     void sendTwiceAndLate(const Recording& recording, const http::Response& sound);

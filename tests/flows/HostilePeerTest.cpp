@@ -1,15 +1,12 @@
 // Every screen gets every answer that it listens for in forged forms, twice and late. Nothing may crash or hang, and
 // the player must be left a way out. Each form is printed before it is sent, so the last line names the culprit.
-#include <google/protobuf/stubs/logging.h>
-
 #include "core/app/BuildSettings.h"
 #include "core/net/GlobalHttpMessage.h"
 #include "flows/HostilePeer.h"
+#include "support/Hub.h"
 
 namespace kestal::test {
 namespace {
-
-int codeFor(const Listener& listener) { return std::stoi(listener.type->GetTypeName().substr(strlen("Res"))); }
 
 void announce(const Listener& listener, const std::string& description) {
     fmt::print(stderr, "{}: {}\n", listener.type->GetTypeName(), description);
@@ -33,8 +30,6 @@ void HostilePeer::touch(int tag) {
 }
 
 void HostilePeer::SetUp() {
-    // Protocol Buffers would complain of each text that is no UTF-8.
-    google::protobuf::SetLogHandler(nullptr);
     dice.seed(effort());
     buildSettings().deviceLogin = has(Screen::deviceLogin);
     if (has(Screen::regional)) chooseRegionalEdition();
@@ -56,7 +51,7 @@ HostilePeer::Recording HostilePeer::record(const Listener& listener) {
     if (!listener.isAskedFor) return recording;
 
     const auto last = std::find_if(exchanges.rbegin(), exchanges.rend(),
-                                   [&](const auto& one) { return codeOf(one.response.body) == codeFor(listener); });
+                                   [&](const auto& one) { return codeOf(one.response.body) == listener.code(); });
     if (last == exchanges.rend()) giveUp("the route ends without the answer: " + testing::PrintToString(toasts()));
     recording.listenedFor = exchanges.rend() - last - 1;
     return recording;
@@ -101,13 +96,28 @@ void HostilePeer::meet(const Recording& recording, const std::string& descriptio
 }
 
 void HostilePeer::carryOn() {
-    constexpr int taps = 3;
     constexpr float fightSeconds = 4;
     constexpr int startFight = 52;
     if (!current<MainScene>() && gameData().fightUIPanel && shown(startFight)) {
         tapAt(pointOn(shown(startFight)));
         pass(fightSeconds);
     }
+    tapAbout(3);
+    findWayOut();
+    if (has(Screen::toured)) tour();
+}
+
+void HostilePeer::tour() {
+    for (const int button : {hub::generals, hub::bag, hub::formation, hub::school, hub::shop, hub::tavern}) {
+        if (!current<MainScene>()) return;
+        touch(button);
+        rest();
+        tapAbout(2 + effort());
+        findWayOut();
+    }
+}
+
+void HostilePeer::tapAbout(int taps) {
     for (int tap = 0; tap < taps; ++tap) {
         const Node* exit = anyExit();
         // The bare hub's buttons lead to screens that have rows of their own.
@@ -115,11 +125,10 @@ void HostilePeer::carryOn() {
         tapAt(pointOn(anyControl([exit](Node* control) { return control != exit; })));
         rest();
     }
-    findWayOut();
 }
 
 void HostilePeer::sendForgeries(const Recording& recording, const Forger& forger) {
-    const int answerCode = codeFor(*recording.listener);
+    const int answerCode = recording.listener->code();
     for (const Forgery& forgery : forger.sweeping()) {
         meet(recording, forgery.description, responseWith(answerCode, forgery.payload));
         if (forgery.description.find("text") != std::string::npos || below(4) < effort()) draw();
@@ -170,7 +179,7 @@ TEST_P(HostilePeer, LeavesAWayOut) {
         }
         const Forger forger(*answer, recording.player);
         sendForgeries(recording, forger);
-        sendTwiceAndLate(recording, responseWith(codeFor(listener), forger.complete().payload));
+        sendTwiceAndLate(recording, responseWith(listener.code(), forger.complete().payload));
         meet(recording, "refused", refusal());
         findWayOut();
     }

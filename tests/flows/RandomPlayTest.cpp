@@ -1,14 +1,15 @@
 // A player who touches things at random, also in the middle of slides and fades, on a network that now and then fails,
-// refuses, dawdles or ends the session. Nothing may crash or hang, and he must be left a way out.
+// refuses, dawdles or ends the session. Under half of the seeds it also forges answers, whose spoilt records he then
+// carries from screen to screen. Nothing may crash or hang, and he must be left a way out.
 #include "core/net/GlobalHttpMessage.h"
-#include "flows/Roaming.h"
+#include "flows/HostilePeer.h"
 #include "gui/TextField.h"
 
 namespace kestal::test {
 namespace {
 
 constexpr int seedsInTheSuite = 4;
-constexpr int rounds = 12;
+constexpr int rounds = 8;
 constexpr int movesInARound = 50;
 
 class RandomPlay : public RoamingTest, public testing::WithParamInterface<int> {
@@ -17,14 +18,34 @@ protected:
         dice.seed(GetParam());
         if (GetParam() % 2 == 1) chooseRegionalEdition();
         logIn(enrich);
+        specimens = gameData().loginInfo;
+        if (GetParam() % 4 >= 2) {
+            tolerateMissing();
+            for (const Screen& screen : allScreens()) {
+                for (const Listener& listener : screen.listeners) forgeable[listener.code()] = listener.type;
+            }
+        }
         http::setTransport([this](const auto& request, const auto& answer) { respond(request, answer); });
     }
 
     bool oneIn(int times) { return below(times) == 0; }
 
+    http::Response perhapsForged(const http::Response& sound) {
+        const auto package = Answer{.payload = sound.body}.as<MsgPackage>();
+        if (!forgeable.contains(package.msgcode()) || oneIn(2)) return sound;
+        const std::unique_ptr<google::protobuf::Message> answer(forgeable[package.msgcode()]->New());
+        answer->ParsePartialFromString(package.byte());
+        const Forger forger(*answer, specimens);
+        const auto sweeping = forger.sweeping();
+        const Forgery forgery = oneIn(2) ? forger.subtle(dice) : sweeping[below(std::ssize(sweeping))];
+        fmt::print(stderr, "{}: {}\n", answer->GetTypeName(), forgery.description);
+        return responseWith(package.msgcode(), forgery.payload);
+    }
+
     void respond(const http::Request& request, const http::Completion& answer) {
         const auto response = [&] {
-            if (!isUnreliable || !oneIn(12)) return askLocalServer(request);
+            if (!isUnreliable) return askLocalServer(request);
+            if (!oneIn(12)) return perhapsForged(askLocalServer(request));
             if (oneIn(8)) return failedTransfer();
             if (oneIn(8)) return responseWith(code::resReLogin, "");
             return refusal();
@@ -101,6 +122,8 @@ protected:
         ASSERT_TRUE(current<MainScene>());
     }
 
+    Res1012RoleInfo specimens;
+    std::map<int, const google::protobuf::Message*> forgeable;
     bool isUnreliable = false;
     std::vector<std::function<void()>> underWay;
 };
