@@ -8,6 +8,11 @@ void PlayerEditor::setLevel(int level) {
     player.state.set_exp(0);
 }
 
+void PlayerEditor::setSchooling(int skillLevel, int pointPurchases) {
+    for (const int skill : roleSkills) (*player.state.mutable_skill_levels())[skill] = skillLevel;
+    player.state.set_skill_point_purchases(pointPurchases);
+}
+
 void PlayerEditor::addCoins(int amount) { player.state.set_coins(std::max(0, player.state.coins() + amount)); }
 
 void PlayerEditor::addIngots(int amount) { player.state.set_ingots(std::max(0, player.state.ingots() + amount)); }
@@ -23,6 +28,9 @@ int64_t PlayerEditor::addGeneral(const General& wanted) {
     auto& general = player.addGeneral(wanted.model);
     general.set_level(wanted.level);
     general.set_soldier_level(wanted.soldierLevel);
+    general.set_soldier_count(general.soldier_count() + wanted.extraSoldiers);
+    general.set_active_level(wanted.skillLevel);
+    general.set_passive_level(wanted.skillLevel);
     general.set_slot(wanted.slot);
     if (wanted.star > 0) general.set_star(wanted.star);
     return general.id();

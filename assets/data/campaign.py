@@ -13,8 +13,10 @@ FLOORS = range(1, 51)
 TOWER_ARMIES = 900000
 NUMERALS = "一二三四五六七八九十"
 CHEST_STARS = (10, 20, 30)
-STAR_SECONDS = {3: 60, 2: 90, 1: 180}
 ALWAYS = 10000
+
+# Seconds added to the time limits of the stars.
+BEGINNERS_GRACE, ELITE_GRACE = 30, 5
 
 # The rows of the grid in the order in which an army fills them.
 ROWS = (2, 1, 3, 0, 4)
@@ -75,9 +77,25 @@ def deploy(army, number, monsters):
     return numbered("f_monster{}", (placed.get(slot, 0) for slot in range(1, SLOTS + 1)), SLOTS)
 
 
+def bounty(level):
+    """Coins and materials multiply as the army that they must raise gets larger."""
+    return 1 + level // 20
+
+
+def plenty(drop, level):
+    return drop._replace(count=drop.count * bounty(level))
+
+
 def fight_rewards(level, factor):
     """The role's experience, each general's, and the coins."""
-    return factor * fight_exp(level), factor * GENERAL_EXP_FACTOR * fight_exp(level), factor * (300 + 60 * level)
+    exp = factor * fight_exp(level)
+    return exp, GENERAL_EXP_FACTOR * exp, factor * bounty(level) * (300 + 60 * level)
+
+
+def star_seconds(pattern, level, grace=0):
+    """Three stars allow about the time that a well-kept army of that level needs."""
+    best = 30 + 5 * (level // 40) + grace
+    return numbered(pattern, (180, best + 30, best), 3)
 
 
 def equipment_drop(level, index):
@@ -91,12 +109,13 @@ def stage_row(chapter, index, name, kind, army, drops, monsters):
     number = chapter["f_id"] * 100 + (50 if kind == ELITE else 0) + index + 1
     factor = 1 if kind == COMMON else 2
     exp, general_exp, coins = fight_rewards(army.level, factor)
+    grace = ELITE_GRACE if kind == ELITE else BEGINNERS_GRACE if chapter["f_id"] == 1 else 0
     return {"f_id": number, "f_name": name, "f_level": army.level, "f_type": kind, "f_index": index + 1,
             "f_battle_id": chapter["f_id"], "f_theme_image": chapter["map"], "f_resume_sp": 6 * factor,
             "f_max_count": 20 if kind == COMMON and "f_open_level" not in chapter else 3,
             "f_reward_exp": exp, "f_reward_officer_exp": general_exp,
             "f_reward_coin": coins * chapter.get("coin_factor", 1),
-            **{f"f_start{stars}_time": seconds for stars, seconds in STAR_SECONDS.items()},
+            **star_seconds("f_start{}_time", army.level, grace),
             **item_columns([item for item, _ in drops], "f_reward_item{}", "f_reward_item{}_count", 2),
             **numbered("f_rewarditem{}_prob", (chance for _, chance in drops), 2),
             **deploy(army, number, monsters), **unused("f_power f_fight_pow"),
@@ -115,26 +134,32 @@ def leaders_at(names, index):
 
 
 def common_army(chapter, index):
-    """The first chapter yields to the starting army as it is; later ones expect its troops to be trained."""
+    """The first two chapters yield to the starting army as it is; later ones expect ever better troops.
+
+    Their armies gain a formation some levels after the player's does, which gives him time to raise his new general.
+    """
     level, leaders = main_level(chapter, index), leaders_at(split(chapter["leaders"]), index)
     if chapter["f_id"] == 1:
         return Army(level, army_size(1), 0, leaders, chapter["army"], first_troop_size=8 + index // 4)
-    size = army_size(level) - (0 if index == STAGES_EACH - 1 else 1)
-    return Army(level, size, 1.0 if level < 15 else 1.5, leaders, chapter["army"])
+    size = army_size(level - (4 if level < 15 else 2))
+    return Army(level, size, min(1.8, (level - 6) / 5), leaders, chapter["army"])
 
 
 def common_stages(chapter, monsters):
     for index, name in enumerate(split(chapter["stages"])):
         army = common_army(chapter, index)
-        drops = [(COMMON_DROPS[index], ALWAYS), (equipment_drop(army.level, chapter["f_id"] + index), 2500)]
+        drops = [(plenty(COMMON_DROPS[index], army.level), ALWAYS),
+                 (equipment_drop(army.level, chapter["f_id"] + index), 2500)]
         yield stage_row(chapter, index, name, COMMON, army, drops, monsters)
 
 
 def elite_stages(chapter, monsters):
     for index, name in enumerate(split(chapter["stages"])):
         level = min(TOP_LEVEL, main_level(chapter, index) + 3)
-        army = Army(level, army_size(level), 1.6, split(chapter["leaders"])[::-1], chapter["army"])
-        drops = [(ELITE_DROPS[index], ALWAYS), (equipment_drop(level + 10, chapter["f_id"] + index), 2500)]
+        leaders = split(chapter["leaders"])[::-1]
+        army = Army(level, army_size(level), 2, leaders, chapter["army"], first_troop_size=11)
+        drops = [(plenty(ELITE_DROPS[index], level), ALWAYS),
+                 (equipment_drop(level + 10, chapter["f_id"] + index), 2500)]
         yield stage_row(chapter, index, name, ELITE, army, drops, monsters)
 
 
@@ -142,7 +167,7 @@ def trial_stages(chapter, monsters):
     first = chapter["f_open_level"]
     for index, numeral in enumerate(NUMERALS):
         level = first + (TOP_LEVEL - first) * index // (STAGES_EACH - 1)
-        army = Army(level, army_size(level) - 1, 1.5, split(chapter["leaders"]), chapter["army"])
+        army = Army(level, army_size(level - 2), 1.7, split(chapter["leaders"]), chapter["army"])
         drops = [(item._replace(count=item.count * (1 + index // 3)), chance)
                  for item, chance in zip(goods_list(chapter["drops"]), (ALWAYS, 5000))]
         yield stage_row(chapter, index, f"{chapter['stage']}第{numeral}阵", COMMON, army, drops, monsters)
@@ -152,7 +177,7 @@ def legend_stages(chapter, monsters):
     for index, name in enumerate(split(chapter["stages"])):
         level = chapter["f_open_level"] + index
         leaders = [chapter["hero"], *split(chapter["companions"])]
-        army = Army(level, army_size(level) - 1, 0, leaders, "亲卫")
+        army = Army(level, army_size(level), 0, leaders, "亲卫")
         drops = [(goods(chapter["soul"]), 5500 + 500 * index), (goods("武技心得"), 5000)]
         yield stage_row(chapter, index, name, DUEL, army, drops, monsters)
 
@@ -180,15 +205,15 @@ def floor_row(floor, monsters):
     candidates = [entry["name"] for entry in read("roster") if entry["star"] in stars]
     leaders = random.Random(floor).sample(candidates, army_size(level))
     exp, general_exp, coins = fight_rewards(level, 1)
-    drops = [TOWER_DROPS[(floor - 1) % len(TOWER_DROPS)]]
+    drops = [plenty(TOWER_DROPS[(floor - 1) % len(TOWER_DROPS)], level)]
     if floor % 5 == 0:
         drops.append(TOWER_SHARDS[floor // 5 % len(TOWER_SHARDS)])
     return {"f_id": floor, "f_level": floor, "f_name": f"通天塔{floor}层", "f_backgroud": "tower",
             "f_reward_exp": exp // 2, "f_reward_pet_exp": general_exp, "f_reward_coin": coins,
             "f_role_level": level, "f_mp": skill_points(level // 6), "f_skill_level": skill_level(level),
-            **{f"f_star_time_{stars}": seconds for stars, seconds in STAR_SECONDS.items()},
+            **star_seconds("f_star_time_{}", level),
             **item_columns(drops, "f_reward_item_id_{}", "f_reward_item_count_{}", 2),
-            **deploy(Army(level, len(leaders), 1.4, leaders, ""), number, monsters)}
+            **deploy(Army(level, len(leaders), 1.45, leaders, ""), number, monsters)}
 
 
 def tables():

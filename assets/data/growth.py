@@ -28,7 +28,8 @@ def role_exp(level):
 
 
 def general_exp(level):
-    return GENERAL_EXP_FACTOR * role_exp(level)
+    """Never more than three fights to a level, so that a late recruit catches up."""
+    return GENERAL_EXP_FACTOR * min(role_exp(level), 3 * fight_exp(level))
 
 
 def role_level_row(level):

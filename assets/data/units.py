@@ -27,7 +27,7 @@ def soldier_row(troop):
     row = columns(troop) | attributes(troop["hp"], troop["atk"], troop["def"], SOLDIER_GROWTH)
     row |= {"f_res_model": FRIEND_MODELS + job, "f_enemy_model": ENEMY_MODELS + job}
     for pattern, values in {"f_expand{}_item": [id_of(troop["order"])] * len(steps),
-                            "f_expand{}_count": [step * (step + 3) for step in steps],
+                            "f_expand{}_count": [2 * (step + 1) for step in steps],
                             "f_expand{}_coin": [1000 * step**2 for step in steps]}.items():
         row |= numbered(pattern, values, len(steps), TROOP_SIZES[0])
     return row | unused("f_res_face f_is_half f_hurt_min")
@@ -85,7 +85,7 @@ def skill_row(skill, material, coin_factor):
     values = (skill["first"] + skill["step"] * (level - 1) for level in SKILL_LEVELS)
     row = columns(skill) | numbered("f_level{}_value", values, len(SKILL_LEVELS))
     for pattern, costs in {"f_uplevel{}_itemid": [id_of(material)] * len(steps),
-                           "f_uplevel{}_itemcount": [step * (step + 3) // 2 for step in steps],
+                           "f_uplevel{}_itemcount": [(step + 4) // 2 for step in steps],
                            "f_uplevel{}_coin": [coin_factor * step**2 for step in steps]}.items():
         row |= numbered(pattern, costs, len(steps), first=2)
     return row | {"f_icon": SKILL_ICONS + skill["f_id"]} | unused("f_job f_onwer_type f_target f_target_max")

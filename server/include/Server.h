@@ -53,11 +53,17 @@ public:
         /// 1 to 20 fields him, and benches whoever stood there.
         int slot = 0;
         int soldierLevel = 1;
+        /// Beyond those that he starts with.
+        int extraSoldiers = 0;
+        /// Of both his skills.
+        int skillLevel = 1;
     };
 
     explicit PlayerEditor(Player& player) : player(player) {}
 
     void setLevel(int level);
+    /// Sets all the role's skills to one level, and how often he has bought skill points.
+    void setSchooling(int skillLevel, int pointPurchases);
     /// A negative amount takes away, down to 0 at the least.
     void addCoins(int amount);
     void addIngots(int amount);

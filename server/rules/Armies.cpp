@@ -17,7 +17,7 @@ constexpr int levelsPerExtraSoldier = 7;
 constexpr int levelsPerSkillPointPurchase = 4;
 constexpr int levelsPerStar = 15;
 constexpr int starSpread = 2;
-constexpr int soldierLevelPercent = 150;
+constexpr int soldierLevelPercent = 125;
 /// From the middle of the grid outwards; those who shoot stand behind the front column.
 constexpr std::array meleeSlots{9, 5, 13, 1, 17, 10, 6, 14, 2, 18, 11, 7, 15, 3, 19, 12, 8, 16, 4, 20};
 constexpr std::array missileSlots{10, 6, 14, 11, 7, 15, 2, 18, 3, 19, 12, 8, 16, 4, 20, 9, 5, 13, 1, 17};
