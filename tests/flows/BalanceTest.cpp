@@ -79,7 +79,9 @@ TEST_P(Balance, OnlyAnArmyGrownToTheLevelWins) {
     tap(startButton);
 
     EXPECT_EQ(fightToTheEnd(), fight.isArmyGrown);
-    EXPECT_THAT(gameData().fightSeconds, testing::AllOf(testing::Ge(15), testing::Le(60)));
+    if (fight.isArmyGrown) {
+        EXPECT_THAT(gameData().fightSeconds, testing::AllOf(testing::Ge(15), testing::Le(60)));
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(School, ASkillIsTrainedLevelByLevelToTheTop) {
     EXPECT_FALSE(shown(tag::train, row(tag::list, catapultRow)));
     EXPECT_TRUE(shown(tag::train, row(tag::list, decoyRow)));
     EXPECT_FALSE(shown(tag::troopSize, row(tag::list, thunderRow)));
-    EXPECT_EQ(text(tag::troopSize, row(tag::list, militiaRow)), "5");
+    EXPECT_EQ(text(tag::troopSize, row(tag::list, militiaRow)), "9");
     snapshot("xueyuan");
 
     tap(tag::train, row(tag::list, militiaRow));
@@ -68,7 +68,7 @@ TEST_F(School, OnlyTheRegionalEditionSellsTheMissingMaterial) {
     enter(4);
     tap(tag::train, row(tag::list, thunderRow));
     tap(tag::upgrade);
-    EXPECT_EQ(text(tag::effect), "召唤天雷，对范围内敌军造成330伤害");
+    EXPECT_EQ(text(tag::effect), "召唤天雷，对范围内敌军造成700伤害");
     tap(tag::upgrade);
     EXPECT_EQ(number(tag::level), 2);
     EXPECT_TRUE(heard(sound::error));

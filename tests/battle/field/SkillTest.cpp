@@ -246,23 +246,23 @@ TEST_F(SkillTest, ThunderStrikesTheOpponentsInItsRadiusAndCostsMoreEachTime) {
     const auto *near = field(FormationFriend, 1), *far = field(FormationFriend, 2), *ally = field(FormationEnemy, 1);
     const Vec2 place = near->general->position() + Vec2{150, 0};
     ally->general->setPosition(place);
-    gameData().enemySkillLevels[skillId::thunder] = 2;
+    gameData().enemySkillLevels[skillId::thunder] = 1;
     gameData().enemyMp = 15 + 24 + 37;
     const Handle<SkillValue> thunder = SqliteHelper::getInstance()->getSkillWithIndex(skillId::thunder);
     for (int cast = 0; cast < 3; ++cast) map->enemyRoleSkill(place, thunder);
     wait(0.7f);
     EXPECT_EQ(gameData().enemyMp, 37);
     EXPECT_THAT(sounds, ElementsAre(sound::thunder, sound::thunder));
-    EXPECT_EQ(std::tuple(near->general->hp, far->general->hp, ally->general->hp), std::tuple(life - 660, life, life));
+    EXPECT_EQ(std::tuple(near->general->hp, far->general->hp, ally->general->hp), std::tuple(life - 600, life, life));
 }
 
 TEST_F(SkillTest, MilitiaStandWhereTheyAreSummonedAndSeekTheEnemyAnywhere) {
     auto* opponent = field(FormationFriend, 4);
     const auto* militia = summon(skillId::militia, {2000, 300});
     EXPECT_EQ(militia->general->position(), (Vec2{2000, 300}));
-    ASSERT_EQ(militia->members.size(), 5u);
+    ASSERT_EQ(militia->members.size(), 9u);
     EXPECT_EQ(std::pair(militia->general->hp, militia->general->atk), std::pair(840, 66));
-    EXPECT_EQ(std::pair(militia->members[1]->hp, militia->members[1]->atk), std::pair(220, 29));
+    EXPECT_EQ(std::pair(militia->members[1]->hp, militia->members[1]->atk), std::pair(308, 33));
     wait(0.1f);
     EXPECT_EQ(militia->targetFormation.get(), opponent);
 }

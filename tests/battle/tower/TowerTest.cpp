@@ -85,7 +85,7 @@ TEST_F(Tower, FloorsAreWonAndLostAndOnlyAVictoryIsCelebratedOnce) {
     EXPECT_FALSE(plaqueDrops());
 
     tap(tag::fight);
-    fightAndReturn(true, 61);
+    fightAndReturn(true, SqliteHelper::getInstance()->getTowerValueWithIndex(2)->f_star_time_3 + 1);
     EXPECT_EQ(number(tag::stars), 3 + 2);
     expectStateOfFreshLogin();
 }
