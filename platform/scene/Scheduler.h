@@ -22,6 +22,7 @@ private:
     friend class Node;
     void add(Node& node);
     void remove(Node& node);
+    void prefetchAhead(std::size_t slot) const;
 
     std::vector<Node*> nodes;
     float scale = 1;
