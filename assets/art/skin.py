@@ -48,7 +48,7 @@ def plates(out):
         "paper": dict(fill=PAPER, line=UMBER, width=2, inner=SAND),
         "sand": dict(fill=SAND, line=BRONZE),
         "light": dict(fill=WHITE, line=mix(SAND, BRONZE, 0.4), alpha=0.75),
-        "dark": dict(fill=INK, line=GOLD, alpha=0.86),
+        "dark": dict(fill=INK, line=GOLD, alpha=0.96),
         "shade": dict(fill=INK, line=None, alpha=0.55),
         "lacquer": dict(fill=fade(0, 48, "#7d241e", WINE), line=INK, width=2, inner=GOLD),
         "slot": dict(fill=UMBER, line=GOLD, cut=6, width=2),
