@@ -103,7 +103,7 @@ void Canvas::finish() {
     state->flush();
     state->lastLookedUp = {};
     state->batchTexture = nullptr;
-    state->store.trim();
+    state->store.endFrame();
 }
 
 void Canvas::drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform,

@@ -5,7 +5,7 @@
 namespace kestal {
 namespace {
 
-constexpr std::size_t pictureBudget = 112 << 20;
+constexpr std::size_t pictureBudget = 96 << 20;
 constexpr std::size_t mostGlyphPages = 4;
 constexpr int glyphGap = 1;
 
@@ -13,16 +13,26 @@ constexpr int glyphGap = 1;
 
 SDL_Texture* TextureStore::picture(Texture& texture) {
     auto& stored = pictures[&texture];
+    stored.lastUsed = frame;
     if (!stored.texture) {
         stored.texture = &texture;
-        if (const Surface surface = texture.decode()) {
+        stored.bytes = sizeof(Uint32) * static_cast<std::size_t>(texture.size().width * texture.size().height);
+        pictureBytes += stored.bytes;
+        keepToBudget();
+        if (const Surface surface = texture.decode())
             stored.copy.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-            stored.bytes = std::size_t{4} * surface->w * surface->h;
-            pictureBytes += stored.bytes;
-        }
     }
-    stored.lastUsed = frame;
     return stored.copy.get();
+}
+
+void TextureStore::keepToBudget() {
+    while (pictureBytes > pictureBudget) {
+        const auto stalest =
+            std::ranges::min_element(pictures, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        if (stalest->second.lastUsed == frame) return;
+        pictureBytes -= stalest->second.bytes;
+        pictures.erase(stalest);
+    }
 }
 
 const TextureStore::StoredGlyph& TextureStore::glyph(char32_t character, int pixelSize, int outlinePixels) {
@@ -54,14 +64,7 @@ TextureStore::StoredGlyph TextureStore::store(char32_t character, int pixelSize,
     return {glyphPages.back().get(), {Vec2(place.x, place.y), Size(place.w, place.h)}, topLeft};
 }
 
-void TextureStore::trim() {
-    while (pictureBytes > pictureBudget) {
-        const auto stalest =
-            std::ranges::min_element(pictures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (stalest->second.lastUsed == frame) break;
-        pictureBytes -= stalest->second.bytes;
-        pictures.erase(stalest);
-    }
+void TextureStore::endFrame() {
     if (glyphPages.size() > mostGlyphPages) {
         glyphs.clear();
         glyphPages.clear();

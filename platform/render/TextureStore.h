@@ -31,8 +31,8 @@ public:
     SDL_Texture* picture(Texture& texture);
     const StoredGlyph& glyph(char32_t character, int pixelSize, int outlinePixels);
 
-    /// Between frames: frees what has gone unused for longest while more is held than the budget allows.
-    void trim();
+    /// Nothing handed out before may be used afterwards.
+    void endFrame();
 
 private:
     struct StoredPicture {
@@ -42,6 +42,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    /// Frees the pictures that have gone unused for longest, but none that this frame has used.
+    void keepToBudget();
     StoredGlyph store(char32_t character, int pixelSize, int outlinePixels);
 
     SDL_Renderer* renderer;
