@@ -12,8 +12,12 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Battles depend on single-precision results, so a multiplication and an addition are never fused.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
-if(KESTAL_CHECKED)
+if(KESTAL_CHECKED AND KESTAL_SANITIZE STREQUAL "thread")
+    set(sanitizers -fsanitize=thread)
+elseif(KESTAL_CHECKED)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+endif()
+if(KESTAL_CHECKED)
     add_compile_options(-Werror -fno-omit-frame-pointer ${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
