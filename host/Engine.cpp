@@ -58,6 +58,8 @@ JNIEXPORT void Java_com_tolmerquask_brimorGame_Engine_shutDown(JNIEnv*, jclass) 
     window.reset();
 }
 
+JNIEXPORT void Java_com_tolmerquask_brimorGame_Engine_interrupt(JNIEnv*, jclass) { Window::requestClose(); }
+
 JNIEXPORT void Java_com_tolmerquask_brimorGame_Engine_resume(JNIEnv*, jclass) { Director::getInstance()->resume(); }
 
 JNIEXPORT jstring Java_com_tolmerquask_brimorGame_Engine_serverRoot(JNIEnv* env, jclass) {

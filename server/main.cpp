@@ -49,6 +49,7 @@ int main(int count, char** arguments) try {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     kestal::server::Server server(parseOptions(std::span(arguments, count).subspan(1)));

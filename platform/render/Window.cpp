@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -10,6 +13,7 @@
 #include "render/MessageBox.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
+#include "storage/Settings.h"
 
 namespace kestal {
 namespace {
@@ -18,6 +22,24 @@ constexpr int mouseFinger = -1;
 /// After a stall the game loses time rather than leap ahead.
 constexpr float longestFrame = 0.1f;
 constexpr int backgroundWakeMilliseconds = 250;
+constexpr int displayLostStatus = 1;
+
+/// Once the display has gone nothing can be drawn or closed any more, and leaving through exit() would tear down the
+/// software renderer under its own threads. So the settings are saved and the process ends at once.
+[[noreturn]] int leaveWithoutDisplay(Display*) {
+    settings::flush();
+    constexpr char farewell[] = "kestal: the display has gone; the game ends\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, farewell, sizeof farewell - 1);
+    _exit(displayLostStatus);
+}
+
+void endWithTheDisplay(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+        XSetIOErrorHandler(leaveWithoutDisplay);
+    }
+}
 
 }  // namespace
 
@@ -25,7 +47,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size pixels, std:
     // Left to itself the library falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     auto opened = create(title, pixels, error);
-    if (opened) Director::getInstance()->setFrameSize(pixels);
+    if (opened) {
+        endWithTheDisplay(opened->window);
+        Director::getInstance()->setFrameSize(pixels);
+    }
     return opened;
 }
 
@@ -67,6 +92,8 @@ Window::~Window() {
     canvas.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    // Closes the display and stops the renderer's threads while the process can still wait for them.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::runFrame(Lifecycle& application) {
@@ -110,6 +137,11 @@ bool Window::saveScreenshot(const std::filesystem::path& png) {
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     return shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
            IMG_SavePNG(shot.get(), png.c_str()) == 0;
+}
+
+void Window::requestClose() {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
 }
 
 bool Window::ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {

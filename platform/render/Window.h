@@ -33,6 +33,10 @@ public:
     Canvas::Statistics drawNow();
     bool saveScreenshot(const std::filesystem::path& png);
 
+    /// Has the window closed at the next event it handles, as its close button does, also while a box waits for the
+    /// player. Any thread may call it, and a signal handler's thread too.
+    static void requestClose();
+
     /// Shows a box over the window and waits for the player. Returns whether the first button was chosen.
     bool ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no = "");
 

@@ -12,6 +12,9 @@ final class Engine {
 
     static native void shutDown();
 
+    /** Has the next frame, or a box that waits for the player, end the loop. Any thread may call it. */
+    static native void interrupt();
+
     /** Lets a paused game go on. */
     static native void resume();
 
