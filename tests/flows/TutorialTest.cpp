@@ -1,4 +1,6 @@
 #include "battle/field/Formation.h"
+#include "battle/tower/PaTaScene.h"
+#include "core/data/Constants.h"
 #include "flows/NewcomerTest.h"
 
 namespace kestal::test {
@@ -7,6 +9,13 @@ namespace {
 using testing::Contains;
 
 constexpr int liuBei = 1009;
+constexpr int towerLesson = 110;
+
+namespace tag {
+constexpr int stageList = 345;
+constexpr int sweep = 14320;
+constexpr int closeSweep = 13618;
+}  // namespace tag
 
 class Tutorial : public NewcomerTest {
 protected:
@@ -138,6 +147,29 @@ TEST_F(Tutorial, NoRefusalHoldsThePlayerUp) {
         expectUnhindered();
     }
     EXPECT_TRUE(isRecorded(step::farewell));
+}
+
+TEST_F(Tutorial, ALessonOfANewLevelFindsItsButtonAfterASweep) {
+    logIn([](auto& player) {
+        std::vector<int> others;
+        for (int id = 1; id < 200; ++id) {
+            if (id != towerLesson) others.push_back(id);
+        }
+        player.finishGuideSteps(others);
+        player.setLevel(constantValue(constant::towerLevel) - 1);
+        player.giveMonthCard();
+        player.clearStage(101);
+        player.addStamina(1000);
+    });
+    EXPECT_EQ(stepOnShow(), 0);
+    tap(hub::chapter(1));
+    tap(row(tag::stageList, 0));
+    tap(tag::sweep);
+    waitUntil([&] { return shown(tag::closeSweep) != nullptr; });
+    tap(tag::closeSweep);
+    ASSERT_EQ(stepOnShow(), towerLesson);
+    obey();
+    EXPECT_TRUE(current<PaTaScene>());
 }
 
 class TutorialLosingReport : public Tutorial, public testing::WithParamInterface<int> {};

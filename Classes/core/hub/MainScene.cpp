@@ -61,6 +61,12 @@ void MainScene::updateRoleInfo() {
     if (std::exchange(lastStamina, role.sp()) != fullStamina && role.sp() == fullStamina) {
         UIEffect::showAt(effectId::staminaFull, layout, widget(tag::stamina), fullStaminaOffset);
     }
+    // A sweep can raise the level while the hub is up: what the new level opens must show at once, also to the
+    // tutorial step that waits for it.
+    if (gatedLevel != 0 && role.level() != gatedLevel) {
+        applyLevelGates();
+        requestMapBattleInfo();
+    }
 }
 
 void MainScene::playRoleUpLevel() {

@@ -44,6 +44,8 @@ private:
 
     // MainSceneMenu.cpp: where the buttons and the activities lead.
     void initMenu();
+    /// Shows the tower and the arena once the role has reached their levels; until then their notices show.
+    void applyLevelGates();
     void buttonHandler(Widget* sender);
     void offerStamina();
     void openActivities();
@@ -92,6 +94,8 @@ private:
     Weak<BattleSelectPanel> battlePanel;
     Widget* arrow = nullptr;
     int lastStamina = fullStamina;
+    /// The role's level when the gates were last applied.
+    int gatedLevel = 0;
 };
 
 }  // namespace kestal

@@ -60,9 +60,13 @@ void MainScene::initMenu() {
           tag::moreCoins,    tag::recharge, tag::arena,     tag::signIn,   tag::loginRewards, tag::giftCode,
           tag::monthCard,    tag::tower,    tag::activities},
          &MainScene::buttonHandler);
-    const int level = gameData().getRoleInfo()->level();
-    widget(tag::arena)->setVisible(level >= arenaLevel);
-    widget(tag::tower)->setVisible(level >= constantValue(constant::towerLevel));
+    applyLevelGates();
+}
+
+void MainScene::applyLevelGates() {
+    gatedLevel = gameData().getRoleInfo()->level();
+    widget(tag::arena)->setVisible(gatedLevel >= arenaLevel);
+    widget(tag::tower)->setVisible(gatedLevel >= constantValue(constant::towerLevel));
 }
 
 void MainScene::buttonHandler(Widget* sender) {

@@ -1,3 +1,5 @@
+#include "battle/arena/ArenaScene.h"
+#include "battle/tower/PaTaScene.h"
 #include "core/data/Constants.h"
 #include "core/hub/BuyTiliPanel.h"
 #include "core/hub/MainScene.h"
@@ -17,7 +19,12 @@ constexpr int price = 3426;
 constexpr int purchasesLeft = 3428;
 constexpr int buy = 3423;
 constexpr int closeSignIn = 364;
+constexpr int stageList = 345;
+constexpr int sweep = 14320;
+constexpr int closeSweep = 13618;
 }  // namespace tag
+
+constexpr int arenaLevel = 15;
 
 class Hub : public GameTest {
 protected:
@@ -71,6 +78,43 @@ TEST_F(Hub, TheTowerAndTheArenaAppearAtTheirLevels) {
         EXPECT_EQ(shown(hub::arena) != nullptr, level == 15) << level;
     }
 }
+
+class HubAfterASweep : public Hub, public testing::WithParamInterface<bool> {
+protected:
+    std::set<int> buttonsOnShow() const {
+        std::set<int> tags;
+        for (const auto* button : all<Button>()) tags.insert(button->tag());
+        return tags;
+    }
+};
+
+// From the level before the tower's, or before the arena's.
+TEST_P(HubAfterASweep, OpensWhatTheNewLevelOpensWithoutLeaving) {
+    const bool towardsArena = GetParam();
+    logIn([&](auto& player) {
+        player.setLevel(towardsArena ? arenaLevel - 1 : constantValue(constant::towerLevel) - 1);
+        player.giveMonthCard();
+        player.clearStage(101);
+        player.addStamina(1000);
+    });
+    EXPECT_FALSE(shown(towardsArena ? hub::arena : hub::tower));
+    const int levelBefore = gameData().getRoleInfo()->level();
+    tap(hub::chapter(1));
+    tap(row(tag::stageList, 0));
+    tap(tag::sweep);
+    waitUntil([&] { return shown(tag::closeSweep) != nullptr; });
+    tap(tag::closeSweep);
+    ASSERT_GT(gameData().getRoleInfo()->level(), levelBefore);
+
+    const auto afterSweep = buttonsOnShow();
+    tap(towardsArena ? hub::arena : hub::tower);
+    EXPECT_TRUE(towardsArena ? current<ArenaScene>() != nullptr : current<PaTaScene>() != nullptr);
+    // The gates and the chapters were those of a hub built for the new level.
+    revisit();
+    EXPECT_EQ(afterSweep, buttonsOnShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(TowerOrArena, HubAfterASweep, testing::Bool());
 
 TEST_F(Hub, TheArrowPointsAtTheHighestChapterOfTheStoryUntilOneIsOpened) {
     logIn([](auto& player) {
