@@ -120,8 +120,6 @@ bool FormationScene::init() {
     cardTemplate = park(widget(tag::cardTemplate));
     levelRecord = SqliteHelper::getInstance()->getRoleLevelValueWithIndex(gameData().getRoleInfo()->level());
     initList();
-    widget<Label>(tag::reserveCount)
-        ->setText(fractionText(std::ssize(reserve), levelRecord ? levelRecord->f_pet_max : 0));
     wire({tag::help, tag::save}, &FormationScene::buttonHandler);
     fullImage = widget(tag::full);
     fullImage->setVisible(false);
@@ -159,6 +157,8 @@ void FormationScene::updateList() {
     }
     widget<Label>(tag::fightPower)->setNumber(fightPower);
     widget<Label>(tag::fieldedCount)->setText(fractionText(std::ssize(fielded), fieldLimit()));
+    widget<Label>(tag::reserveCount)
+        ->setText(fractionText(std::ssize(reserve), levelRecord ? levelRecord->f_pet_max : 0));
 }
 
 void FormationScene::addAppearItem(const MsgBeanPet& pet, int slot) {

@@ -79,12 +79,13 @@ TEST_F(FormationScreen, GeneralsAreFieldedSwappedBenchedAndSaved) {
     EXPECT_THAT(reserve(), ElementsAre("周瑜", "关羽", "张飞", "貂蝉", "黄盖", "周仓"));
     EXPECT_GT(slot(1)->worldPosition().x, slot(4)->worldPosition().x);
     EXPECT_GT(slot(1)->worldPosition().y, slot(5)->worldPosition().y);
-    const auto counted = text(tag::reserveCount);
+    EXPECT_EQ(text(tag::reserveCount), "6/20");
     const int powerBefore = std::stoi(text(tag::fightPower));
 
     drag(inReserve("关羽"), slot(13));
     EXPECT_TRUE(heard(sound::equipment));
     EXPECT_THAT(text(tag::fieldedCount), testing::StartsWith("4/"));
+    EXPECT_EQ(text(tag::reserveCount), "5/20");
     EXPECT_GT(std::stoi(text(tag::fightPower)), powerBefore);
     snapshot("formation");
 
@@ -97,7 +98,7 @@ TEST_F(FormationScreen, GeneralsAreFieldedSwappedBenchedAndSaved) {
 
     drag(slot(5), own(tag::list));
     EXPECT_EQ(reserve().front(), "马岱");
-    EXPECT_EQ(text(tag::reserveCount), counted);
+    EXPECT_EQ(text(tag::reserveCount), "6/20");
 
     tap(tag::save);
     EXPECT_TRUE(current<MainScene>());
