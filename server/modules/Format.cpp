@@ -5,6 +5,8 @@ namespace kestal::server {
 namespace {
 
 Answer changeFormation(Player& player, const Req4003ChangePosition& request) {
+    // As a fight would refuse it, so that the player hears of it while he can still mend it.
+    require(request.info_size() > 0, Prompt::emptyFormation);
     require(request.info_size() <= player.limits()["f_pet_count"], Prompt::badFormation);
     std::set<int64_t> concerned;
     for (auto& general : *player.state.mutable_generals()) {

@@ -134,8 +134,7 @@ TEST_F(Campaign, TheFormationIsCheckedAndDecidesBonds) {
     EXPECT_TRUE(client.general(brother).isworkphase1());
     EXPECT_GT(client.general(brother).hp(), lifeAlone);
 
-    ask<Req4003ChangePosition, Res4004ChangePosition>();
-    expectRefusal<Req2007CheckFightStart>(Prompt::emptyFormation, start, firstStage);
+    expectRefusal<Req4003ChangePosition>(Prompt::emptyFormation);
 }
 
 class Arena : public ServerTest {

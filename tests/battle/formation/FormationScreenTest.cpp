@@ -145,6 +145,18 @@ TEST_F(FormationScreen, NothingChangesUnlessTheServerConfirms) {
     EXPECT_EQ(fieldedInState(), before);
 }
 
+TEST_F(FormationScreen, AnEmptyFormationIsRefusedAsABattleWouldRefuseIt) {
+    enter();
+    const auto before = fieldedInState();
+    for (const int number : {5, 9, 10}) drag(slot(number), own(tag::list));
+    EXPECT_EQ(text(tag::fieldedCount), "0/3");
+    tap(tag::save);
+    EXPECT_THAT(toasts(), ElementsAre("请先让武将上阵！"));
+    EXPECT_TRUE(current<FormationScene>());
+    EXPECT_EQ(fieldedInState(), before);
+    expectStateOfFreshLogin();
+}
+
 TEST_F(FormationScreen, TheTutorialAcceptsADropOnItsSlotOnly) {
     enter([](auto& player) { player.setLevel(3); });
     auto* step = make<GuideValue>();
