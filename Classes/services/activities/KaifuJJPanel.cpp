@@ -90,7 +90,7 @@ bool KaifuJJPanel::init() {
     widget<Label>(tag::buyers)->setText("0人");
     widget(tag::buy)->setEnabled(false);
     wire({tag::buy}, &KaifuJJPanel::buttonHandler);
-    listen(this, {code::resFundInfo}, &KaifuJJPanel::requestHandler);
+    listen(this, {code::resFundInfo, code::resGoogleBuyFinish, code::resFreshRecharge}, &KaifuJJPanel::requestHandler);
     return true;
 }
 
@@ -102,6 +102,8 @@ void KaifuJJPanel::onEnter() {
 void KaifuJJPanel::requestUpdate() { sendRequest(code::reqFundInfo, Req12017FundInfo()); }
 
 void KaifuJJPanel::requestHandler(const Answer& answer) {
+    // Once the payment has been credited, the fund can show what was bought.
+    if (answer.msgCode != code::resFundInfo) return requestUpdate();
     fundInfo = answer.as<Res12014FundInfo>();
     updateShow();
     auto& data = gameData();

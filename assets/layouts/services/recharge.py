@@ -100,5 +100,5 @@ def fund():
     days = read("fund_days")
     return popup("开服基金", 920, 586, 20944, champion(prize_general(days[-1])["key"], 196, 194, 0.88), terms,
                  button("购买基金", 196, 503, 20946, w=200, style="gold"), label(NO_MONEY_MOVES, 196, 545, 290, 16, FADED),
-                 label(f"一次投入，返利{len(days)}天；购买后重新打开本页即可领取", 624, 62, 496, 19, FADED),
+                 label(f"一次投入，返利{len(days)}天；买下当天即可领取第一份", 624, 62, 496, 19, FADED),
                  list_view(376, 86, 496, 462, tag=20930), day)

@@ -21,8 +21,10 @@ protected:
     Widget* day(int number) const { return row(tag::dayList, number - 1); }
 };
 
-TEST_F(Fund, OnceBoughtItPaysOutDayByDay) {
-    logIn();
+class FundInEdition : public Fund, public testing::WithParamInterface<bool> {};
+
+TEST_P(FundInEdition, OnceBoughtItPaysOutDayByDay) {
+    logInTo(GetParam());
     const int ingotsBefore = ingots(), coinsBefore = coins(), generalsBefore = gameData().getPetsSize();
     openPanel();
     snapshot("Fund");
@@ -35,6 +37,10 @@ TEST_F(Fund, OnceBoughtItPaysOutDayByDay) {
     EXPECT_EQ(ordered("paramBillTitle"), "开服基金");
     EXPECT_EQ(ordered("paramPrice"), "68");
     completePayment();
+    EXPECT_FALSE(isEnabled(tag::buy));
+    EXPECT_EQ(text(tag::buyers), "1人");
+    EXPECT_TRUE(isEnabled(tag::claim, day(1)));
+    snapshot("Fund", "bought");
     tap(tag::close);
     skipServerTime(86400);
     openPanel();
@@ -51,6 +57,8 @@ TEST_F(Fund, OnceBoughtItPaysOutDayByDay) {
     EXPECT_EQ(gameData().getPetsSize(), generalsBefore + 1);
     expectStateOfFreshLogin();
 }
+
+INSTANTIATE_TEST_SUITE_P(PublisherOrRegional, FundInEdition, testing::Bool());
 
 TEST_F(Fund, TheFirstAnswerFixesTheRowsWhateverTheLaterOnesList) {
     logIn();
