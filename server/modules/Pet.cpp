@@ -230,6 +230,11 @@ bool isOwedFirstGeneral(const Player& player, const Row& kind) {
 
 Answer draw(Player& player, const Req3005RefreshPetList& request) {
     const auto& kind = player.data.row("t_pet_random", request.action());
+    // The tutorial's recruit is offered already: a draw made again, after the game was left before he was recruited,
+    // costs nothing and changes nothing.
+    if (isOwedFirstGeneral(player, kind) && player.state.tavern().offer() == kind["f_first_pet"]) {
+        return tavernState(player);
+    }
     payForDraw(player, kind);
     auto& tavern = *player.state.mutable_tavern();
     const int draws = ++(*tavern.mutable_draws())[kind.key()];

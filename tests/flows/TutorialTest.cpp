@@ -1,6 +1,7 @@
 #include "battle/field/Formation.h"
 #include "battle/tower/PaTaScene.h"
 #include "core/data/Constants.h"
+#include "core/data/ContentIds.h"
 #include "flows/NewcomerTest.h"
 
 namespace kestal::test {
@@ -148,6 +149,42 @@ TEST_F(Tutorial, NoRefusalHoldsThePlayerUp) {
     }
     EXPECT_TRUE(isRecorded(step::farewell));
 }
+
+// The first lessons, in the order in which they come.
+constexpr int firstLessons[] = {10, 11, 12, 13, 14, 15, 20, 3,  21, 60, 61, 62,
+                                64, 65, 66, 67, 70, 71, 72, 73, 80, 81, 82, 83};
+
+class TutorialLeftAtAStep : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    static int recruitTokens() {
+        return gameData().itemCount(itemId::firstTavernToken) + gameData().itemCount(itemId::firstTavernGiftToken);
+    }
+};
+
+TEST_P(TutorialLeftAtAStep, CostsThePlayerNothingWhenHeComesBack) {
+    walkToHub();
+    followTo(GetParam());
+    logInAgain();
+    // Its one draw is free, so no token is ever spent, however often a step is taken again.
+    int tokens = recruitTokens();
+    const auto spendsNoToken = [&](int id) {
+        EXPECT_GE(recruitTokens(), tokens) << "before the step " << id;
+        tokens = recruitTokens();
+        return false;
+    };
+    follow(spendsNoToken);
+    // The way out of the sign-in was cut short, and is shown at the next visit.
+    if (!isRecorded(step::farewell)) {
+        tap(hub::signIn);
+        follow(spendsNoToken);
+    }
+    spendsNoToken(0);
+    EXPECT_TRUE(isRecorded(step::farewell));
+    expectUnhindered();
+    expectFruitsOfTheTutorial();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLessons, TutorialLeftAtAStep, testing::ValuesIn(firstLessons));
 
 TEST_F(Tutorial, ALessonOfANewLevelFindsItsButtonAfterASweep) {
     logIn([](auto& player) {
