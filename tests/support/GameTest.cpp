@@ -1,9 +1,11 @@
 #include "support/GameTest.h"
 
 #include <google/protobuf/util/message_differencer.h>
+#include <sqlite3.h>
 
 #include "core/app/BuildSettings.h"
 #include "core/app/Scenes.h"
+#include "core/data/SqliteHelper.h"
 #include "core/ui/GlobalMessage.h"
 #include "java/Java.h"
 #include "support/Battles.h"
@@ -195,6 +197,18 @@ void GameTest::failNext(int requestCode) {
 void GameTest::deliver(int answerCode, const google::protobuf::Message& answer) {
     HttpConnect::getInstance()->onHttpRequestCompleted(responseWith(answerCode, answer.SerializePartialAsString()));
     settle();
+}
+
+void GameTest::editStaticData(const std::string& statements) {
+    auto* data = SqliteHelper::getInstance();
+    const std::filesystem::path path = data->sqlPath;
+    if (!path.string().starts_with(dataFolder.path().string())) giveUp("the static database in use is not a copy");
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    const int result = sqlite3_exec(database, statements.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    if (result != SQLITE_OK) giveUp("cannot change the static data: " + statements);
+    data->reopen();
 }
 
 int GameTest::sentCount(int requestCode) const { return std::ranges::count(sent, requestCode, &Request::code); }

@@ -47,6 +47,8 @@ protected:
         return panel;
     }
 
+    /// Changes the game's working copy of the static database; the local server goes on reading its own.
+    void editStaticData(const std::string& statements);
     /// The client's role, generals, items and skills are those that the server would send at a new log-in.
     void expectStateOfFreshLogin();
     /// The exchanges of a platform log-in, on a connection of the test's own.

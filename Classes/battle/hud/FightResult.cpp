@@ -191,10 +191,10 @@ void FightUIPanel::showGains(const Res2004FightState& result) {
     widget<Label>(tag::coins)->setNumber(result.coin());
     widget<Label>(tag::roleExpGained)->setNumber(result.roleexp());
     widget<Label>(tag::petExpGained)->setNumber(result.petexp());
-    RewardList items;
-    for (const auto& item : result.additems()) items.item(item.itemmodeid(), item.num());
-    showRewards(layout, tag::items, items);
-    widget(tag::noItems)->setVisible(items.empty());
+    std::vector<Reward> items;
+    for (const auto& item : result.additems()) items.push_back(Reward::item(item.itemmodeid(), item.num()));
+    showRewards(layout, tag::items, items, RewardCell::Count::timesAlways);
+    widget(tag::noItems)->setVisible(std::ranges::all_of(items, &Reward::isEmpty));
 }
 
 void FightUIPanel::showGenerals(const Res2004FightState& result) {

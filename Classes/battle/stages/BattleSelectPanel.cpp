@@ -183,19 +183,21 @@ void BattleSelectPanel::setInfoPanel() {
     widget<Label>(tag::roleExp)->setNumber(stage.f_reward_exp);
     widget<Label>(tag::generalExp)->setNumber(stage.f_reward_officer_exp);
 
-    RewardList drops;
+    // Each drop has its own cell, so that the second stays in its place when there is no first.
+    std::vector<Reward> drops;
     for (int i = stage.f_reward_item.first; i <= stage.f_reward_item.last; ++i) {
-        drops.item(stage.f_reward_item[i], stage.f_reward_item_count[i]);
+        drops.push_back(Reward::item(stage.f_reward_item[i], stage.f_reward_item_count[i]));
     }
-    showRewards(layout, tag::rewards, drops);
+    showRewards(layout, tag::rewards, drops, RewardCell::Count::timesAlways);
 
     const bool canSweep = monthCardFlag && selectedLevelState->hasAllStars();
     widget(tag::sweep)->setVisible(canSweep);
     widget(tag::sweepBlocked)->setVisible(!canSweep);
-    widget<Label>(tag::sweepCount)->setNumber(sweepCount());
+    sweepCount = canSweep ? sweepsAffordable() : 0;
+    widget<Label>(tag::sweepCount)->setNumber(sweepCount);
 }
 
-int BattleSelectPanel::sweepCount() const {
+int BattleSelectPanel::sweepsAffordable() const {
     const int cost = selectedLevelState->stage().f_resume_sp;
     const int left = selectedLevelState->fightsLeft();
     return cost > 0 ? std::min(gameData().getRoleInfo()->sp() / cost, left) : left;
@@ -256,7 +258,7 @@ void BattleSelectPanel::requestSweep() {
     gameData().sweepBattleType = battleRecord->f_type;
     Req2011QuickFightStage request;
     request.set_stageid(selectedLevelState->stage().f_id);
-    request.set_count(sweepCount());
+    request.set_count(sweepCount);
     sendRequest(code::reqQuickFightStage, request);
 }
 

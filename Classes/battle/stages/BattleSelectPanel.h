@@ -32,7 +32,7 @@ private:
     void setStarBtnState(CheckBox* chest, int rewardFlag);
     void listSelectIndex(LevelState* node);
     void setInfoPanel();
-    int sweepCount() const;
+    int sweepsAffordable() const;
 
     void onClosetPanelHandler(Widget* sender);
     void battleTypeChangeHandler(Widget* sender);
@@ -54,6 +54,7 @@ private:
     bool monthCardFlag = false;
     std::array<int, 6> rewardFlags{};  ///< the common mode's three chests, then the elite mode's
     std::map<int, MsgBeanStage> stages;
+    int sweepCount = 0;  ///< as the label shows it, and as the sweep asks for it
 
     ListView* stageList = nullptr;
     LevelState::Templates templates;

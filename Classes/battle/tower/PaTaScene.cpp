@@ -154,7 +154,7 @@ void PaTaScene::setLevelJiangLi() {
             items.push_back(Reward::item(ids[i], floorValue->f_reward_item_count[i]));
         }
     }
-    showRewards(layout, tag::rewards, items);
+    showRewards(layout, tag::rewards, items, RewardCell::Count::timesAlways);
 }
 
 void PaTaScene::updateMoney() { showPurses(layout, tag::coins, tag::ingots); }

@@ -14,6 +14,7 @@ Reward unknown(const char* kind, int modelId) {
 
 std::string countText(const Reward& reward, RewardCell::Count style) {
     if (style == RewardCell::Count::plain) return std::to_string(reward.count);
+    if (style == RewardCell::Count::timesAlways) return "x" + std::to_string(reward.count);
     if (style == RewardCell::Count::timesFromTwo && reward.count == 1) return "";
     const bool singlePiece = style == RewardCell::Count::timesUnlessPiece && reward.stars > 0 && reward.count == 1;
     return reward.count < 1 || singlePiece ? "" : "x" + std::to_string(reward.count);

@@ -39,6 +39,7 @@ struct RewardCell {
 
     enum class Count {
         times,             ///< "x3"; nothing below 1
+        timesAlways,       ///< "x3", and "x0" or "x-1" as well
         timesUnlessPiece,  ///< likewise, and nothing for a single thing that has stars
         timesFromTwo,      ///< likewise, and nothing for any single thing
         plain,             ///< "3"

@@ -110,7 +110,7 @@ TEST_F(Result, RisenGeneralsLeadRowsOfFiveAndTwoItemsAreShown) {
     }
     for (int item = 1; item <= 3; ++item) {
         answer.add_additems()->set_itemmodeid(item);
-        answer.mutable_additems()->rbegin()->set_num(item);
+        answer.mutable_additems()->rbegin()->set_num(item - 1);
     }
     script(code::reqFightStage, code::resFightState, answer);
     start();
@@ -123,8 +123,8 @@ TEST_F(Result, RisenGeneralsLeadRowsOfFiveAndTwoItemsAreShown) {
         cards.push_back(text(tag::level, card) + (shown(tag::levelRose, card) ? "+" : ""));
     }
     EXPECT_THAT(cards, ElementsAre("4+", "3+", "2+", "1", "5"));
-    EXPECT_EQ(text(tag::itemCounts[0]), "x1");
-    EXPECT_EQ(text(tag::itemCounts[1]), "x2");
+    EXPECT_EQ(text(tag::itemCounts[0]), "x0");
+    EXPECT_EQ(text(tag::itemCounts[1]), "x1");
     EXPECT_EQ(gameData().itemCount(3), 0);
 }
 

@@ -22,6 +22,8 @@ constexpr int stageList = 345;
 constexpr int selection = 193;
 constexpr int fightsToday = 192;
 constexpr int coins = 167;
+constexpr int drops[] = {189, 190};
+constexpr int dropCounts[] = {309, 310};
 constexpr int fight = 162;
 constexpr int sweep = 14320;
 constexpr int sweepBlocked = 15597;
@@ -99,6 +101,18 @@ TEST_F(Stages, TheNextStageIsSelectedAndALockedOneCannotBe) {
 
     tap(tag::close);
     EXPECT_FALSE(current<BattleSelectPanel>());
+}
+
+TEST_F(Stages, EachDropKeepsItsCellAndShowsItsCountAsItStands) {
+    openFirstChapter();
+    EXPECT_EQ(text(tag::dropCounts[0]), fmt::format("x{}", stageRow(firstStage)->f_reward_item_count[1]));
+    tap(tag::close);
+    editStaticData(
+        fmt::format("UPDATE t_stage SET f_reward_item1 = 0, f_reward_item2_count = 0 WHERE f_id = {}", firstStage));
+    tap(hub::chapter(1));
+    EXPECT_FALSE(shown(tag::drops[0]));
+    ASSERT_TRUE(shown(tag::drops[1]));
+    EXPECT_EQ(text(tag::dropCounts[1]), "x0");
 }
 
 TEST_F(Stages, EliteStagesTakeAllThirtyStarsOfAChapterOfTheStory) {
@@ -215,6 +229,12 @@ TEST_F(Stages, ASweepTakesAMonthCardAndThreeStarsAndGoesAsFarAsStaminaAndTheDayA
         reopenWith(3, fightsToday, true);
         EXPECT_EQ(text(tag::sweepCount), count);
     }
+
+    // Stamina that comes in while the panel is open changes neither the label nor what is asked for.
+    reopenWith(3, 0, true);
+    gameData().getRoleInfo()->set_sp(100);
+    tap(tag::sweep);
+    EXPECT_EQ(lastSent<Req2011QuickFightStage>(code::reqQuickFightStage).count(), 4);
 }
 
 TEST_F(Stages, ASweepListsItsRowsOneByOneAndThenLetsThePlayerGo) {

@@ -22,6 +22,7 @@ constexpr int offerPrices[] = {854, 856, 857};
 constexpr int offerTexts[] = {858, 859, 860};
 constexpr int rewardCoins = 866;
 constexpr int items[] = {869, 871};
+constexpr int itemCounts[] = {920, 922};
 constexpr int failuresLeft = 875;
 constexpr int buffs = 1126;
 constexpr int buffText = 838;
@@ -204,6 +205,19 @@ TEST_F(Tower, AClimbsItemsFillRowsOfFiveAndAMissingRoleChangesNothing) {
     }
     EXPECT_THAT(filled, ElementsAre(5, 2));
     expectStateOfFreshLogin();
+}
+
+TEST_F(Tower, EachRewardItemOfAFloorKeepsItsCellAndShowsItsCountAsItStands) {
+    enter(hub::tower);
+    editStaticData(
+        "UPDATE t_tower SET f_reward_item_id_1 = 0, f_reward_item_id_2 = 101, f_reward_item_count_2 = 0 "
+        "WHERE f_id = 1");
+    Res16002TowerInfo info;
+    info.set_level(1);
+    deliver(code::resTowerInfo, info);
+    EXPECT_FALSE(shown(tag::items[0]));
+    ASSERT_TRUE(shown(tag::items[1]));
+    EXPECT_EQ(text(tag::itemCounts[1]), "x0");
 }
 
 TEST_F(Tower, RefusalsAndUnknownRowsStartNothingAndLeaveTheWayOut) {
