@@ -122,7 +122,6 @@ void MainScene::finishSweep(const Res2012QuickFightFinish& sweep) {
     data.updateItems(sweep.infos());
     updateRoleInfo();
     if (battlePanel) battlePanel->removeFromParent();
-    data.reopenBattleId = 0;
     openPanel(ShaodangResultPanel::create(sweep));
 }
 

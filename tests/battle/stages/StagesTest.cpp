@@ -205,6 +205,28 @@ TEST_F(Stages, AfterAVictoryThePanelIsBackWithTheNextStageUntilThePlayerClosesIt
     expectStateOfFreshLogin();
 }
 
+TEST_F(Stages, AfterASweepThePanelStillComesBackUntilThePlayerClosesIt) {
+    openFirstChapter([](auto& player) { player.giveMonthCard(); });
+    tap(tag::fight);
+    tap(tag::startBattle);
+    ASSERT_TRUE(fightToTheEnd());
+    settle();
+    tap(tag::leaveVictory);
+    settle();
+    tap(row(tag::stageList, 0));
+    tap(tag::sweep);
+    waitUntil([&] { return shown(tag::closeSweep) != nullptr; });
+    tap(tag::closeSweep);
+    EXPECT_FALSE(current<BattleSelectPanel>());
+
+    show(MainScene::scene());
+    ASSERT_TRUE(current<BattleSelectPanel>());
+    tap(tag::close);
+    show(MainScene::scene());
+    EXPECT_FALSE(current<BattleSelectPanel>());
+    expectStateOfFreshLogin();
+}
+
 TEST_F(Stages, ThePanelComesBackInTheModeOfTheLastFight) {
     openFirstChapter([](auto& player) { player.clearChapter(1); });
     for (const int mode : {tag::commonMode, tag::eliteMode}) {
