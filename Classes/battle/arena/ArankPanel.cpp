@@ -13,12 +13,10 @@ constexpr int leaderTemplate = 1978;
 constexpr RivalTags leader{1983, 1984, 1985, 1982};
 constexpr int rowTemplate = 1986;
 constexpr RivalTags follower{1990, 1991, 1992, 1988};
-constexpr int medal = 1987;
 constexpr int rank = 1989;
 }  // namespace tag
 
 constexpr int firstPlace = 1;
-constexpr int lastMedalRank = 3;
 
 class ArankItem : public RowWidget {
 public:
@@ -32,10 +30,6 @@ public:
         if (index == firstPlace) return tag::leader.show(content, info);
         tag::follower.show(content, info);
         content->widget<Label>(tag::rank)->setNumber(info.rank());
-        if (info.rank() >= firstPlace && info.rank() <= lastMedalRank) {
-            content->widget<Image>(tag::medal)->setPicture(pictureNamed("ui/medal_" + std::to_string(info.rank())));
-            content->widget(tag::rank)->setVisible(false);
-        }
     }
 
 private:

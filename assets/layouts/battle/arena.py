@@ -51,7 +51,7 @@ def top_list():
                    display("", 296, 68, 320, 34, GOLD, align="left", tag=1984),
                    label("", 296, 110, 100, 21, PAPER, "left", tag=1983),
                    amount("power", 480, 110, 146, 1985, 23, PAPER), style="lacquer", tag=1978)
-    row = plate(0, 0, LIST_WIDTH, 64, image("", 54, 33, 56, 56, tag=1987), label("", 54, 32, 80, 27, FADED, tag=1989),
+    row = plate(0, 0, LIST_WIDTH, 64, display("", 54, 32, 80, 27, WHITE, tag=1989),
                 group(100, 3, 84, 58, image("", 42, 58, 110, 142, tag=1988), clip=True),
                 label("", 196, 32, 180, 22, WINE, "left", tag=1991),
                 label("", 388, 32, 80, 19, FADED, "left", tag=1990),

@@ -133,7 +133,7 @@ TEST_F(Arena, TheTopListAndTheRulesAreRead) {
     snapshot("arank");
     ASSERT_EQ(rowCount(tag::leaders), 10);
     EXPECT_TRUE(shown(tag::leaderName, row(tag::leaders, 0)));
-    EXPECT_EQ(number(tag::followerRank, row(tag::leaders, 9)), 10);
+    for (int place = 2; place <= 10; ++place) EXPECT_EQ(number(tag::followerRank, row(tag::leaders, place - 1)), place);
     tap(tag::closeLeaders);
     EXPECT_FALSE(current<ArankPanel>());
 
