@@ -159,7 +159,7 @@ void BagScene::tabSelectedIndex(BagTab tab) {
     if (std::exchange(currentTab, tab) != tab) itemList->scrollToTop();
     markTab(layout, tag::tabs, static_cast<int>(tab));
     for (const auto& page : tabPages) {
-        if (page.actionButton) widget(*page.actionButton)->setVisible(page.tab == tab);
+        if (page.actionButton) widget(*page.actionButton)->setEnabled(page.tab == tab);
     }
 
     const auto items = itemsOf(tab);

@@ -58,8 +58,9 @@ def item_details():
                             image("", 160, 32, 52, 52, tag=53), label("", 198, 32, 84, 22, WINE, "left", tag=54),
                             style="light", tag=2163)),
                  hint("点选一件物品\n查看它的详情", 186, 260, 11, "ui/menu_bag.png"),
-                 [button(caption, 186, 490, tag, w=190, h=58, style=style)
-                  for caption, tag, style in (("使用", 56, "red"), ("分解", 2156, "indigo"), ("合成", 2568, "jade"))],
+                 [button(caption, 70 + 116 * i, 490, tag, w=104, h=56, style=style)
+                  for i, (caption, tag, style) in enumerate((("使用", 56, "red"), ("分解", 2156, "indigo"),
+                                                             ("合成", 2568, "jade")))],
                  style="frame")
 
 

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 namespace tag {
 constexpr int back = 6, coins = 7, name = 12, source = 14, list = 29, emptyTabHint = 30;
-constexpr int equipmentTab = 20, otherTab = 21, fragmentTab = 2562;
+constexpr int consumableTab = 19, equipmentTab = 20, otherTab = 21, fragmentTab = 2562;
 constexpr int use = 56, decompose = 2156, compose = 2568;
 constexpr int cellCount = 28, selectionFrame = 34, wornMark = 2162, composableMark = 2571;
 constexpr int equipInfo = 43, equipLevel = 2402, keyCount = 54, boxNote = 2164;
@@ -60,6 +60,7 @@ protected:
         tap(button);
     }
 
+    bool isEnabled(int tag) const { return find(tag)->isEnabled(); }
     bool isHighlighted(int modelId) const { return find<CheckBox>(tag::selectionFrame, cellOf(modelId))->isSelected(); }
 };
 
@@ -120,7 +121,7 @@ TEST_F(Bag, OnlyALockedBoxTakesAKey) {
 TEST_F(Bag, FragmentsComposeGeneralsAndEquipment) {
     enterWith({{model::guanYuSoul, 30}, {model::zhangFeiSoul, 3}, {model::glaiveShard, 21}});
     tap(tag::fragmentTab);
-    EXPECT_FALSE(shown(tag::use));
+    EXPECT_FALSE(isEnabled(tag::use));
     EXPECT_EQ(text(tag::cellCount, cellOf(model::zhangFeiSoul)), "3/30");
     EXPECT_FALSE(shown(tag::composableMark, cellOf(model::zhangFeiSoul)));
     EXPECT_TRUE(shown(tag::composableMark, cellOf(model::guanYuSoul)));
@@ -157,8 +158,25 @@ TEST_F(Bag, DecomposingReturnsWhatThePreviewPromised) {
 
     tap(tag::otherTab);
     tap(cellOf(model::whetstone));
-    for (const int action : {tag::use, tag::decompose, tag::compose}) EXPECT_FALSE(shown(action));
+    for (const int action : {tag::use, tag::decompose, tag::compose}) EXPECT_FALSE(isEnabled(action));
     expectStateOfFreshLogin();
+}
+
+TEST_F(Bag, AllThreeActionsStayOnShowAndOnlyTheTabsOwnIsEnabled) {
+    enterWith({});
+    // The consumables come first, already chosen.
+    const std::pair<int, std::vector<int>> cases[] = {{tag::equipmentTab, {tag::decompose}},
+                                                      {tag::otherTab, {}},
+                                                      {tag::fragmentTab, {tag::compose}},
+                                                      {tag::consumableTab, {tag::use}}};
+    for (const auto& [tab, enabled] : cases) {
+        tap(tab);
+        std::vector<int> found;
+        for (const int action : {tag::use, tag::decompose, tag::compose}) {
+            if (isEnabled(action)) found.push_back(action);
+        }
+        EXPECT_EQ(found, enabled) << tab;
+    }
 }
 
 TEST_F(Bag, EquipmentIsOrderedAndWhatIsWornIsNotDecomposed) {
