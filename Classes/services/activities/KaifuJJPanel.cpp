@@ -70,7 +70,6 @@ public:
 
     void setState(FundRewardState state) {
         widget(tag::claim)->setEnabled(state == FundRewardState::claimable);
-        widget(tag::claim)->setVisible(state != FundRewardState::claimed);
         widget(tag::claimedMark)->setVisible(state == FundRewardState::claimed);
     }
 

@@ -86,7 +86,6 @@ void Login30DayPanel::selectedHandler(int day) {
     const Login30Item* selected = cells[day - 1];
     for (auto* cell : cells) cell->setSelected(cell == selected);
     widget(tag::claim)->setEnabled(selected->state == LoginRewardState::claimable);
-    widget(tag::claim)->setVisible(selected->state != LoginRewardState::claimed);
     widget(tag::claimedMark)->setVisible(selected->state == LoginRewardState::claimed);
     updateRewardShow(day);
 }

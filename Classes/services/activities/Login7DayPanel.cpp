@@ -31,7 +31,6 @@ public:
 
     void setState(LoginRewardState state) {
         claimButton()->setEnabled(state == LoginRewardState::claimable);
-        claimButton()->setVisible(state != LoginRewardState::claimed);
         widget(tag::claimedMark)->setVisible(state == LoginRewardState::claimed);
     }
 

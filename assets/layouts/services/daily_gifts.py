@@ -4,9 +4,9 @@ from layouts.kit import *
 from layouts.services.shared import champion, day_plaque, list_beside_figure, motto, prize_general
 
 
-def day_row(tag, cells, *children):
-    return plate(0, 0, 568, 92, [reward_cell(184 + 82 * i, 46, tags) for i, tags in enumerate(cells)], *children,
-                 tag=tag)
+def day_row(tag, cells, *children, first=184, pitch=82, side=72):
+    return plate(0, 0, 568, 92, [reward_cell(first + pitch * i, 46, tags, side) for i, tags in enumerate(cells)],
+                 *children, tag=tag)
 
 
 @layout("signin")
@@ -26,7 +26,8 @@ def general_of_day(day):
 @layout("login7")
 def seven_days():
     day = day_row(20329, ((20331, 20332, 20334, 20333), (20339, 20340, 20342, 20341), (20343, 20344, 20346, 20345)),
-                  day_plaque(20330), button("领取", 485, 47, 20347, w=136), stamp("已领取", 485, 46, tag=20366))
+                  day_plaque(20330), stamp("已领取", 404, 46, 96, tag=20366), button("领取", 508, 47, 20347, w=100),
+                  first=170, pitch=74, side=64)
     prize = general_of_day(7)
     return popup("七日登录", 920, 586, 20325, champion(prize["key"], 172, 240),
                  motto("名将来投", f"累计登录七天，即得{prize['name']}", 172, 446), list_beside_figure(20349), day)
@@ -45,8 +46,9 @@ def thirty_days():
     cells = (374, 372, 373, 5411), (375, 377, 376, 5413), (378, 380, 379, 5415)
     gifts = plate(278, 384, 606, 116,
                   plate(14, 34, 116, 48, display("", 58, 24, 100, 23, GOLD, tag=382), style="lacquer"),
-                  [reward_cell(190 + 92 * i, 58, tags, 80) for i, tags in enumerate(cells)],
-                  button("领取", 516, 59, 381), stamp("已领取", 516, 58, tag=384, visible=False), style="light")
+                  [reward_cell(182 + 84 * i, 58, tags) for i, tags in enumerate(cells)],
+                  stamp("已领取", 440, 58, 96, tag=384, visible=False), button("领取", 546, 59, 381, w=104),
+                  style="light")
     prize = general_of_day(30)
     return popup("登录豪礼", 920, 540, 385, champion(prize["key"], 156, 226, 0.9),
                  motto("名将来投", f"登录三十天，即得{prize['name']}", 152, 408, 228),

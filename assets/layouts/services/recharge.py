@@ -92,8 +92,8 @@ def fund():
     cells = (21004, 21007, 21008, 21009), (21014, 21015, 21016, 21017)
     day = plate(0, 0, 496, 92,
                 day_plaque(20929),
-                [reward_cell(184 + 88 * i, 46, tags) for i, tags in enumerate(cells)],
-                button("领取", 412, 47, 20918, w=136), stamp("已领取", 412, 46, tag=20949), tag=20917)
+                [reward_cell(170 + 80 * i, 46, tags, 64) for i, tags in enumerate(cells)],
+                stamp("已领取", 334, 46, 96, tag=20949), button("领取", 440, 47, 20918, w=100), tag=20917)
     terms = plate(38, 356, 316, 112, label("基金售价", 16, 24, 90, 20, FADED, "left"),
                   label("￥", 102, 24, 22, 20, RED, "left"), label("", 124, 24, 160, 20, RED, "left", tag=21061),
                   figure("剩余时间", 16, 56, 280, 20951), figure("已有买家", 16, 88, 280, 20955), style="light")

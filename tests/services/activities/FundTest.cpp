@@ -51,6 +51,8 @@ TEST_P(FundInEdition, OnceBoughtItPaysOutDayByDay) {
     tap(tag::claim, day(2));
     EXPECT_EQ(rowCount(tag::dayList), 7u);
     EXPECT_TRUE(shown(tag::claimedMark, day(2)));
+    EXPECT_FALSE(isEnabled(tag::claim, day(2)));
+    snapshot("Fund", "claimed");
     EXPECT_FALSE(isEnabled(tag::claim, day(3)));
     EXPECT_EQ(text(hub::ingots), std::to_string(ingotsBefore + 600));
     EXPECT_EQ(coins(), coinsBefore + 30000);

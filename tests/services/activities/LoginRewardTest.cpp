@@ -47,6 +47,7 @@ TEST_F(LoginRewards, ThePublishersListPaysDayByDayAndAnnouncesAGeneral) {
     EXPECT_EQ(rowCount(week::dayList), 7u);
     tap(week::claim, day(1));
     EXPECT_TRUE(shown(week::claimedMark, day(1)));
+    EXPECT_FALSE(isEnabled(week::claim, day(1)));
     EXPECT_FALSE(isEnabled(week::claim, day(2)));
 
     comeBackTomorrow(week::close);
@@ -57,7 +58,7 @@ TEST_F(LoginRewards, ThePublishersListPaysDayByDayAndAnnouncesAGeneral) {
     expectStateOfFreshLogin();
 
     deliver(code::resLoginRewardInfo, allClaimed(30, 1));
-    EXPECT_FALSE(shown(week::claim));
+    for (int number = 1; number <= 7; ++number) EXPECT_FALSE(isEnabled(week::claim, day(number))) << number;
 }
 
 TEST_F(LoginRewards, TheRegionalGridSelectsTodayAndThenKeepsThePlayersChoice) {
@@ -66,6 +67,8 @@ TEST_F(LoginRewards, TheRegionalGridSelectsTodayAndThenKeepsThePlayersChoice) {
     EXPECT_EQ(cell(30)->position(), Vec2(492, 2));
     tap(month::claim);
     EXPECT_TRUE(shown(month::claimedMark) && shown(month::cellMark, cell(1)));
+    EXPECT_FALSE(isEnabled(month::claim));
+    snapshot("signin30", "claimed");
 
     comeBackTomorrow(month::close);
     snapshot("signin30");
