@@ -26,7 +26,8 @@ void OusterPanel::show(const MsgBeanPet& pet) {
     showGeneral(pet, tag::stars);
     const auto* refund = SqliteHelper::getInstance()->getFireWithIndex(pet.level());
     const int bornStar = general.heroValue ? general.heroValue->f_star : 0;
-    tag::refund.show(layout, refund ? Reward::item(refund->f_item_id, refund->f_item_count[bornStar]) : Reward());
+    tag::refund.show(layout, refund ? Reward::item(refund->f_item_id, refund->f_item_count[bornStar]) : Reward(),
+                     RewardCell::Count::timesAlways);
 }
 
 void OusterPanel::buttonHandler(Widget* sender) {

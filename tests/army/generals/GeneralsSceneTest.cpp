@@ -22,6 +22,7 @@ constexpr int weaponSlot = 1043;
 constexpr int addExperience = 1064;
 constexpr int dismiss = 1065;
 constexpr int confirmDismissal = 1264;
+constexpr int dismissalRefund = 1394;
 
 constexpr int starList = 53307;
 constexpr int candidateName = 55432;
@@ -106,11 +107,23 @@ TEST_F(Generals, ADismissalLowersTheCountAndSelectsTheFirstRow) {
     select(spare);
     tap(tag::dismiss);
     snapshot("fire");
+    const int bornStar = SqliteHelper::getInstance()->getHeroInfoWithIndex(zhangLiao)->f_star;
+    EXPECT_EQ(text(tag::dismissalRefund),
+              fmt::format("x{}", SqliteHelper::getInstance()->getFireWithIndex(5)->f_item_count[bornStar]));
     tap(tag::confirmDismissal);
     EXPECT_FALSE(current<PopUpPanel>());
     EXPECT_EQ(text(tag::count), "5/20");
     EXPECT_EQ(text(tag::name), "关羽");
     expectStateOfFreshLogin();
+}
+
+TEST_F(Generals, ADismissalThatReturnsNoneSaysSo) {
+    openScreen();
+    editStaticData(
+        "UPDATE t_pet_fire SET f_item1_count = 0, f_item2_count = 0, f_item3_count = 0, "
+        "f_item4_count = 0, f_item5_count = 0");
+    tap(tag::dismiss);
+    EXPECT_EQ(text(tag::dismissalRefund), "x0");
 }
 
 TEST_F(Generals, AStarUpConsumesTheTickedReserveAndKeepsTheSelection) {
