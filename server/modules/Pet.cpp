@@ -114,8 +114,12 @@ Answer wear(Player& player, const Req3011ItemWear& request) {
     auto& general = player.general(request.petid());
     const auto* piece = player.data.find("t_equip", player.item(request.itemid()).model());
     require(piece, Prompt::itemNotUsable);
+    const int place = (*piece)["f_position"];
+    require(place >= 1 && place <= equipmentPlaces, Prompt::itemNotUsable);
     require(!wearerOf(player.state, request.itemid()), Prompt::itemIsWorn);
-    general.mutable_equipment()->at((*piece)["f_position"] - 1) = request.itemid();
+    auto& worn = *general.mutable_equipment();
+    if (worn.size() < equipmentPlaces) worn.Resize(equipmentPlaces, 0);
+    worn[place - 1] = request.itemid();
     return updateOf(player, general);
 }
 

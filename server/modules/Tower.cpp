@@ -6,6 +6,7 @@ namespace kestal::server {
 namespace {
 
 constexpr int itemsPerFloor = 2;
+constexpr int offerButtons = 3;
 
 int topFloor(const Player& player) { return player.data.rows("t_tower").back().key(); }
 
@@ -38,8 +39,17 @@ saved::Climb& enterTower(Player& player) {
         std::map<int, std::vector<int>> buffsByPrice;
         for (const auto& buff : player.data.rows("t_tower_buff")) buffsByPrice[buff["f_star"]].push_back(buff.key());
         for (const auto& [price, buffs] : buffsByPrice) climb.add_offers()->set_buff(player.world.dice.pick(buffs));
+        if (climb.offers_size() < offerButtons) {
+            fmt::print(stderr, "kestal-server: the tower's buffs come at {} prices, so a buy button stays empty\n",
+                       climb.offers_size());
+        }
     }
     return climb;
+}
+
+/// Null for a button that has no offer, as when the buffs come at fewer prices than there are buttons.
+const saved::Climb::Offer* offerOn(const saved::Climb& climb, int button) {
+    return button < climb.offers_size() ? &climb.offers(button) : nullptr;
 }
 
 void requireFight(Player& player) {
@@ -59,10 +69,17 @@ Res16002TowerInfo towerInfo(Player& player) {
     info.set_deffightpower(fightPower(defendersOf(player.data, floor)));
     info.set_starcount(climb.stars());
     *info.mutable_buffidlist() = climb.buffs();
-    const auto canBuy = [&](int offer) { return !isClimbed(player) && !climb.offers().at(offer).is_sold(); };
-    info.set_buttonbuffid1(climb.offers().at(0).buff());
-    info.set_buttonbuffid2(climb.offers().at(1).buff());
-    info.set_buttonbuffid3(climb.offers().at(2).buff());
+    const auto buffOn = [&](int button) {
+        const auto* offer = offerOn(climb, button);
+        return offer ? offer->buff() : 0;
+    };
+    const auto canBuy = [&](int button) {
+        const auto* offer = offerOn(climb, button);
+        return offer && !isClimbed(player) && !offer->is_sold();
+    };
+    info.set_buttonbuffid1(buffOn(0));
+    info.set_buttonbuffid2(buffOn(1));
+    info.set_buttonbuffid3(buffOn(2));
     info.set_buttoncanuse1(canBuy(0));
     info.set_buttoncanuse2(canBuy(1));
     info.set_buttoncanuse3(canBuy(2));

@@ -86,10 +86,16 @@ private:
         sheet.set_passiveskilllevel(general.passive_level());
         sheet.set_initiativeskilllevel(general.active_level());
         sheet.set_position(general.slot());
-        auto piece = general.equipment().begin();
+        const auto& worn = general.equipment();
+        if (worn.size() < equipmentPlaces) {
+            fmt::print(stderr, "kestal-server: general {} has only {} equipment places; the others show empty\n",
+                       general.id(), worn.size());
+        }
+        int place = 0;
         for (const auto wear : {&MsgBeanPet::set_equip1, &MsgBeanPet::set_equip2, &MsgBeanPet::set_equip3,
                                 &MsgBeanPet::set_equip4, &MsgBeanPet::set_equip5}) {
-            (sheet.*wear)(*piece++);
+            (sheet.*wear)(place < worn.size() ? worn[place] : 0);
+            ++place;
         }
     }
 

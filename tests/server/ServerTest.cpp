@@ -6,7 +6,7 @@
 namespace kestal::server::test {
 namespace {
 
-constexpr auto staticDatabase = KESTAL_RESOURCES "/KestalData.db";
+constexpr auto packagedDatabase = KESTAL_RESOURCES "/KestalData.db";
 
 int64_t aMorningInJune() {
     std::tm morning{};
@@ -25,7 +25,9 @@ std::string started(Server& server) {
 
 }  // namespace
 
-ServerTest::ServerTest()
+ServerTest::ServerTest() : ServerTest(packagedDatabase) {}
+
+ServerTest::ServerTest(const std::filesystem::path& staticDatabase)
     : now(aMorningInJune()),
       data(staticDatabase),
       server({.dataDir = folder.path(),

@@ -20,6 +20,8 @@ protected:
     static constexpr auto roleName = "玄德";
 
     ServerTest();
+    /// On other static data than the game's own.
+    explicit ServerTest(const std::filesystem::path& staticDatabase);
     void TearDown() override;
 
     /// Edits the player, who is created first if need be, and logs him in anew.
