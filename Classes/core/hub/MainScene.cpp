@@ -43,6 +43,7 @@ bool MainScene::init() {
 void MainScene::onEnter() {
     BaseUIScene::onEnter();
     if (std::exchange(gameData().levelUpFlag, false)) after(levelUpDelay, &MainScene::playRoleUpLevel);
+    reopenChapter = true;
     requestMapBattleInfo();
     requestHotPointInfo();
 }
@@ -62,9 +63,10 @@ void MainScene::updateRoleInfo() {
         UIEffect::showAt(effectId::staminaFull, layout, widget(tag::stamina), fullStaminaOffset);
     }
     // A sweep can raise the level while the hub is up: what the new level opens must show at once, also to the
-    // tutorial step that waits for it.
+    // tutorial step that waits for it. Only the chapters come again: the sweep's results stay on top.
     if (gatedLevel != 0 && role.level() != gatedLevel) {
         applyLevelGates();
+        reopenChapter = false;
         requestMapBattleInfo();
     }
 }

@@ -96,6 +96,8 @@ private:
     int lastStamina = fullStamina;
     /// The role's level when the gates were last applied.
     int gatedLevel = 0;
+    /// Whether the next chapter list may reopen the chapter of the last fight: only the one asked for on entering.
+    bool reopenChapter = true;
 };
 
 }  // namespace kestal

@@ -74,13 +74,14 @@ void MainScene::updateBattleState(const Records<MsgBeanBattleInfo>& chapters) {
         button->setVisible(true);
         if (chapter->stars) widget<Label>(*chapter->stars)->setText(fractionText(info.star(), info.maxstar()));
         if (chapter->id <= lastStoryChapter && (!highest || chapter->id > highest->id)) highest = chapter;
-        if (chapter->id == data.reopenBattleId) {
+        if (reopenChapter && chapter->id == data.reopenBattleId) {
             data.reopenStagePanel = true;
             openBattle(button);
         }
         if (chapter->id == data.lastOpenedBattleId) updateArrow(button);
     }
     if (highest && data.lastOpenedBattleId == 0) updateArrow(widget(highest->button));
+    reopenChapter = false;
 }
 
 void MainScene::battleHandler(Widget* sender) {
