@@ -21,13 +21,6 @@ constexpr Vec2 firstEnemySlot{1250, 710};
 constexpr Vec2 toNextRow{60, -140};
 constexpr float slotWidth = 240;
 
-// The first view: the room around the units' feet, and the strips of the window that the HUD covers.
-constexpr Vec2 roomBelowAndLeft{70, 30};
-constexpr Vec2 roomAboveAndRight{70, 90};
-constexpr float hudTop = 80;
-constexpr float hudBottom = 70;
-constexpr float skyline = 900;  ///< just above the maps' horizon, so that their scenery shows
-
 Weak<Node> effectBatchNode;
 
 void addEffect(Node* effect) {
@@ -59,22 +52,6 @@ MsgBeanPet summonRecord(const SkillValue& skill, int level) {
     return record;
 }
 
-/// The smallest rectangle around the feet of all units; none without units.
-std::optional<Rect> groundOfArmies() {
-    std::optional<Rect> ground;
-    for (const auto side : {FormationFriend, FormationEnemy}) {
-        for (const Formation* formation : Formation::ofSide(side)) {
-            for (const Person* unit : formation->members) {
-                const Vec2 at = unit->position();
-                const Rect known = ground.value_or(Rect{at, {}});
-                ground = Rect::between({std::min(known.left(), at.x), std::min(known.bottom(), at.y)},
-                                       {std::max(known.right(), at.x), std::max(known.top(), at.y)});
-            }
-        }
-    }
-    return ground;
-}
-
 }  // namespace
 
 bool FightMap::init() {
@@ -93,7 +70,7 @@ bool FightMap::init() {
     for (Node* layer : {unitLayer, soldierBatch, effectBatchNode.get()}) tileMap->addChild(layer, depth::layers);
 
     gameData().fightMp = gameData().getRoleInfo()->mp();
-    view = ScrollAndZoomLayer::createWidthContent(tileMap);
+    auto* view = ScrollAndZoomLayer::createWidthContent(tileMap);
     view->setClickHandler(std::bind_front(&FightMap::onClickHandler, this));
     return true;
 }
@@ -133,16 +110,6 @@ void FightMap::changeFormationIndex(int index, Formation* formation) {
     formation->index = index;
     formation->setPosition(getFormationPosition(formation));
     putFormation(formation);
-}
-
-void FightMap::showArmies() {
-    const auto ground = groundOfArmies();
-    if (!ground) return;
-    const Vec2 topRight = Vec2{ground->right(), ground->top()} + roomAboveAndRight;
-    const Rect wanted = Rect::between(ground->origin - roomBelowAndLeft, {topRight.x, std::max(topRight.y, skyline)});
-    const Rect clear = Rect::between({0, hudBottom}, {winSize().width, winSize().height - hudTop});
-    const float scale = std::min({1.f, clear.size.width / wanted.size.width, clear.size.height / wanted.size.height});
-    view->zoomTo(scale, wanted.centre(), clear.centre());
 }
 
 void FightMap::start() {

@@ -8,7 +8,6 @@
 namespace kestal {
 
 class RoleSkillHit;
-class ScrollAndZoomLayer;
 
 class FightMap : public Node {
 public:
@@ -21,8 +20,6 @@ public:
     void addFormation(Formation* formation);
     void changeFormationIndex(int index, Formation* formation);
     static Vec2 getFormationPosition(const Formation* formation);
-    /// Zooms and pans so that both armies are in view.
-    void showArmies();
     void start();
 
     // Effects go to the map that was built last. A skill that lacks the effect shows nothing.
@@ -47,7 +44,6 @@ private:
 
     Node* unitLayer = nullptr;
     Node* soldierBatch = nullptr;
-    ScrollAndZoomLayer* view = nullptr;
     Weak<FightUIPanel> fightUI;
     bool groundLoaded = false;
 };

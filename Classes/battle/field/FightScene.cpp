@@ -67,7 +67,6 @@ bool FightScene::init() {
 
     fieldArmy(FormationFriend);
     fieldArmy(FormationEnemy);
-    fightMap->showArmies();
     addChild(fightUI);
     fightUI->initFightHp(getMyFormationHP(), getEmemyFormationHP());
 
@@ -107,7 +106,6 @@ void FightScene::changePosition() {
         if (Formation* formation = formationsByPet[petId]) fightMap->changeFormationIndex(slot, formation);
     }
     formationsByPet.clear();
-    fightMap->showArmies();
 }
 
 void FightScene::startFight() {

@@ -74,11 +74,20 @@ protected:
     GameDataManager& data = gameData();
 };
 
-TEST_F(FightSceneTest, BothArmiesAreInViewAndThePlayerCastsEachRoleSkillByATap) {
+TEST_F(FightSceneTest, TheMapOpensCentredAtItsOwnScaleAndThePlayerCastsEachRoleSkillByATap) {
     muster({1001, 1002, 1009, 1008, 1004}, {1005, 1013, 1010, 1007, 1017}, 10);
     data.getRoleInfo()->set_mp(80);
-    startBattle();
-    for (const Person* unit : all<Person>()) EXPECT_TRUE((Rect{{}, winSize()}.contains(unit->worldPosition())));
+    const auto expectCentred = [this] {
+        const Node* ground = current<FightScene>()->fightMap->tileMap;
+        EXPECT_EQ(ground->scaleX(), 1);
+        EXPECT_EQ(ground->boundsInWorld().centre(), winSize().centre());
+    };
+    enterBattle();
+    expectCentred();
+    data.fightSeconds = -1;
+    tap(startButton);
+    waitUntil([this] { return data.fightSeconds == 0; });
+    expectCentred();
     screenshot("battle-start");
 
     tapAt(winSize().centre());
