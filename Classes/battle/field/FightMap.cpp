@@ -174,6 +174,7 @@ void FightMap::cast(SkillValue* skill, Vec2 place, FormationType side) {
     } else {
         audio::playEffect(sound::summon);
         putSkillFormation(skill, place, side);
+        putSkillEffect(skill, SkillEffectType::hit, place);
     }
     if (fightUI) fightUI->heroUseSkill(nullptr, skill, side == FormationEnemy);
 }
@@ -185,7 +186,6 @@ void FightMap::putSkillFormation(SkillValue* skill, Vec2 place, FormationType si
     // The player's general stands on the place. The opponent's formation is mirrored, so his stands to the left of it.
     formation->setPosition(place - Formation::getRolePositionWithIndex(0, FormationFriend));
     addFormation(formation);
-    putSkillEffect(skill, SkillEffectType::hit, formation->general->position());
 }
 
 }  // namespace kestal

@@ -260,6 +260,15 @@ TEST_F(SkillTest, MilitiaStandWhereTheyAreSummonedAndSeekTheEnemyAnywhere) {
     auto* opponent = field(FormationFriend, 4);
     const auto* militia = summon(skillId::militia, {2000, 300});
     EXPECT_EQ(militia->general->position(), (Vec2{2000, 300}));
+    // The smoke rises on the point aimed at, not on the general.
+    std::vector<Vec2> smoke;
+    for (const SkillEffectBase* effect : all<SkillEffectBase>()) {
+        if (typeid(*effect) == typeid(SkillEffectBase) && !dynamic_cast<Person*>(effect->parent()))
+            smoke.push_back(effect->position());
+    }
+    auto* summoning = SqliteHelper::getInstance()->getSkillWithIndex(skillId::militia);
+    const Vec2 offset = SkillEffectBase::create(summoning, SkillEffectType::hit)->position();
+    EXPECT_THAT(smoke, ElementsAre(Vec2{2160, 300} + offset));
     ASSERT_EQ(militia->members.size(), 9u);
     EXPECT_EQ(std::pair(militia->general->hp, militia->general->atk), std::pair(840, 66));
     EXPECT_EQ(std::pair(militia->members[1]->hp, militia->members[1]->atk), std::pair(308, 33));
