@@ -132,8 +132,8 @@ bool Hero::searchTarget() {
     if (moveSpeed > 0) return Soldier::searchTarget();
     Person* enemy = leads(skillId::arrowTower) && !dead ? bestTargetInReach() : nullptr;
     if (!enemy) return false;
+    // It shoots the way it was built to face.
     lockPerson(enemy);
-    faceTarget();
     playAnimationWidthType(ActionAttack);
     return true;
 }

@@ -277,16 +277,19 @@ TEST_F(SkillTest, MilitiaStandWhereTheyAreSummonedAndSeekTheEnemyAnywhere) {
 }
 
 TEST_F(SkillTest, TheArrowTowerPrefersGeneralsInReachAndWearsOut) {
+    // Behind the opponent's tower, which keeps facing the way it was built.
     const auto* opponent = field(FormationFriend, 1, troop::swords, 2);
     const Vec2 place{1500, 500};
     for (int n = 0; const float distance : {420, 200, 100})
-        opponent->members[n++]->setPosition(place - Vec2{distance, 0});
+        opponent->members[n++]->setPosition(place + Vec2{distance, 0});
     Hero* tower = summon(skillId::arrowTower, place)->general;
     wait(0.6f);
     EXPECT_EQ(tower->target.get(), opponent->general.get());
-    opponent->general->setPosition(place - Vec2{421, 0});
+    EXPECT_EQ(tower->currentAction, ActionAttack);
+    opponent->general->setPosition(place + Vec2{421, 0});
     wait(0.25f);
     EXPECT_EQ(tower->target.get(), opponent->members[2].get());
+    EXPECT_EQ(tower->getFace(), PersonFace::left);
 
     // Having no speed, it stays put when it is told to march.
     map->start();
