@@ -39,7 +39,6 @@ constexpr int enemyRoleSkill = 10951;
 constexpr int ownHeroSkill = 10767;
 constexpr int enemyHeroSkill = 10963;
 
-constexpr int allStars = 11510;
 constexpr std::array stars{11511, 11516, 11518};
 }  // namespace tag
 
@@ -78,7 +77,6 @@ void FightUIPanel::showFighting() {
     widget<Label>(tag::enemyName)->setText(opponentName());
     widget<Label>(tag::clock)->setText(clockText(0));
     starsLeft = battleHasStars() ? mostStars : 0;
-    widget(tag::allStars)->setVisible(battleHasStars());
 
     wire({tag::pause, tag::resume, tag::speed, tag::autoCast}, &FightUIPanel::fightingButtonHandler);
     updatePlaySpeed();

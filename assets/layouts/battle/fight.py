@@ -49,11 +49,11 @@ def strength(side, face, name, hp):
 
 def clock():
     places = [(34 + 30 * i, 83) for i in range(3)]
+    lit = zip(places, (11511, 11516, 11518))
     return group(MIDDLE - 64, 0, 128, 100,
                  plate(0, 14, 128, 50, display("", 64, 24, 108, 25, tag=93), style="dark"),
-                 group(0, 0, 128, 100, [image("skin/star_dim.png", x, y, 28, 28) for x, y in places],
-                       [image("skin/star_lit.png", x, y, 28, 28, tag=tag)
-                        for (x, y), tag in zip(places, (11511, 11516, 11518))], tag=11510), pin=(0, 1))
+                 [image("skin/star_dim.png", x, y, 28, 28) for x, y in places],
+                 [image("skin/star_lit.png", x, y, 28, 28, tag=tag) for (x, y), tag in lit], pin=(0, 1))
 
 
 def kill_row(side, tag, killer_face, killer, victim_face, victim):

@@ -160,6 +160,21 @@ TEST_F(Fighting, BarsStayWithinTheirRangeAndStarsGoOneAtATime) {
     }
 }
 
+TEST_F(Fighting, OnlyStagesAndTowerFloorsKnockTheStarsOff) {
+    reachPreview();
+    for (const auto& [type, lit] : {std::pair(FightTypeStage, 0), {FightTypeTower, 0}, {FightTypeArena, 3}}) {
+        previewAs(type);
+        start();
+        current<FightScene>()->stopTimers();
+        gameData().star1Time = gameData().star2Time = gameData().star3Time = 60;
+        for (int call = 0; call < 3; ++call) {
+            hud()->updateHpAndTime(1, 1, gameData().fightSeconds = 61);
+            wait(0.6f);
+        }
+        EXPECT_EQ(litStars(), lit) << type;
+    }
+}
+
 TEST_F(Fighting, FeedsKeepTheirNewestLinesForThreeSeconds) {
     fightAt(1);
     const Handle<Hero> own = general(FormationFriend), enemy = general(FormationEnemy);
