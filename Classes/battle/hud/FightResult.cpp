@@ -159,10 +159,7 @@ void FightUIPanel::showSuccessPanel(const Res2004FightState& result) {
     showLayout("fightrt.ExportJson");
     showStarsWon();
     widget<Image>(tag::leader)->setPicture(leaderFigure(myPets));
-    widget(tag::stageName)->setVisible(battleHasStars());
-    widget<Label>(tag::stageName)->setText(opponentName());
-    widget(tag::eliteMark)->setVisible(stageRecord && stageRecord->f_type <= eliteStage);
-    widget<CheckBox>(tag::eliteMark)->setSelected(stageRecord && stageRecord->f_type == eliteStage);
+    showStageNamed();
     widget<Label>(tag::time)->setText(clockText(gameData().fightSeconds));
     showGains(result);
     showGenerals(result);
@@ -185,6 +182,20 @@ void FightUIPanel::showStarsWon() {
         if (isInTimeFor(i + 1)) popStar(widget(tag::stars[i]), starInterval * static_cast<float>(i));
     }
     audio::playEffect(starSounds[starsEarned()]);
+}
+
+/// A tower floor leaves the name and the kind of stage as the layout has them; an arena duel has neither.
+void FightUIPanel::showStageNamed() {
+    const FightType type = gameData().fightType;
+    if (type == FightTypeTower) return;
+    if (type != FightTypeStage) {
+        widget(tag::stageName)->setVisible(false);
+        widget(tag::eliteMark)->setVisible(false);
+        return;
+    }
+    widget<Label>(tag::stageName)->setText(opponentName());
+    widget(tag::eliteMark)->setVisible(stageRecord && stageRecord->f_type <= eliteStage);
+    widget<CheckBox>(tag::eliteMark)->setSelected(stageRecord && stageRecord->f_type == eliteStage);
 }
 
 void FightUIPanel::showGains(const Res2004FightState& result) {

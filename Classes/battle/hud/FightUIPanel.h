@@ -98,6 +98,7 @@ private:
     void takeResult(const Res2004FightState& result);
     void showSuccessPanel(const Res2004FightState& result);
     void showStarsWon();
+    void showStageNamed();
     void showGains(const Res2004FightState& result);
     void showGenerals(const Res2004FightState& result);
     void resultButtonHandler(Widget* sender);

@@ -9,6 +9,8 @@ using testing::ElementsAre;
 
 namespace tag {
 constexpr int stars[] = {110, 111, 112};
+constexpr int stageName = 124;
+constexpr int stageKind = 126;
 constexpr int time = 125;
 constexpr int coins = 130;
 constexpr int itemCounts[] = {127, 139};
@@ -64,18 +66,20 @@ TEST_F(Result, ANewPlayerWinsFightsAgainRisesALevelAndReturns) {
 
 TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
     reachPreview();
+    const std::string firstStageName = SqliteHelper::getInstance()->getStageWithIndex(firstStage)->f_name;
     struct Case {
         FightType type;
         int seconds;
         const char* clock;
         int stars;
         const char* fanfare;
+        std::optional<std::string> stageName;  ///< a tower floor shows the layout's
     };
-    for (const auto& fight : {Case{FightTypeStage, 60, "01:00", 3, sound::threeStars},
-                              {FightTypeStage, 61, "01:01", 2, sound::twoStars},
-                              {FightTypeTower, 180, "03:00", 1, sound::oneStar},
-                              {FightTypeTower, 725, "12:05", 0, sound::oneStar},
-                              {FightTypeArena, 59, "00:59", 0, sound::victory}}) {
+    for (const auto& fight : {Case{FightTypeStage, 60, "01:00", 3, sound::threeStars, firstStageName},
+                              {FightTypeStage, 61, "01:01", 2, sound::twoStars, firstStageName},
+                              {FightTypeTower, 180, "03:00", 1, sound::oneStar, ""},
+                              {FightTypeTower, 725, "12:05", 0, sound::oneStar, ""},
+                              {FightTypeArena, 59, "00:59", 0, sound::victory, std::nullopt}}) {
         SCOPED_TRACE(fight.clock);
         previewAs(fight.type);
         start();
@@ -84,6 +88,12 @@ TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
         rout(FormationEnemy, fight.seconds);
         EXPECT_EQ(text(tag::time), fight.clock);
         EXPECT_EQ(starsShown(), fight.stars);
+        EXPECT_EQ(shown(tag::stageName) ? std::optional(text(tag::stageName)) : std::nullopt, fight.stageName);
+        EXPECT_EQ(shown(tag::stageKind) != nullptr, fight.stageName.has_value());
+        if (fight.seconds == 180 || fight.type == FightTypeArena) {
+            wait(0.6f);
+            snapshot("fightrt", fight.type == FightTypeArena ? "arena" : "tower");
+        }
         EXPECT_TRUE(heard(fight.fanfare));
         EXPECT_FALSE(shown(tag::again));
         EXPECT_EQ(report().stars(), fight.stars);
