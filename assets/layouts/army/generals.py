@@ -3,6 +3,8 @@ from layouts.army.shared import attribute, bond_rows
 from layouts.kit import *
 
 STAGE = 478
+# The equipment row's shelf, between the roster and the tab pages.
+SHELF_TOP = 548
 PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT = 660, 118, 380, 514
 CENTRE, INNER = PAGE_WIDTH / 2, PAGE_WIDTH - 32
 
@@ -37,7 +39,7 @@ def slot(index, tags):
     press, picture, quality, level = tags
     worn = image("", 33, 33, 66, 66, display("", 62, 54, 58, 15, WHITE, align="right", tag=level), tag=picture,
                  visible=False)
-    return plate_button(STAGE - 173 + 70 * index, BOTTOM - 67, 66, 66, press,
+    return plate_button(STAGE - 173 + 70 * index, SHELF_TOP + 9, 66, 66, press,
                         image(f"ui/slot_{index + 1}.png", 33, 33, 54, 54), display("+", 54, 53, 20, 22, GOLD), worn,
                         stars(33, 2, quality, 12, ground=False), style="slot")
 
@@ -50,6 +52,7 @@ def stage():
                   display("", 52, 25, 130, 30, align="left", tag=1057), star_rank(245, 26, 51179, 51728, 22),
                   style="dark"),
             stamp("出战中", STAGE + 122, 152, 96, tag=7082, visible=False),
+            plate(LEFT + 204, SHELF_TOP, PAGE_LEFT - LEFT - 206, BOTTOM - SHELF_TOP, style="dark"),
             [slot(index, tags) for index, tags in enumerate(slots)]]
 
 

@@ -21,7 +21,7 @@ def offer():
     return group(0, 0, WIDTH, HEIGHT,
                  image("skin/dusk.png", STAGE, 340, 900, 900),
                  image("skin/rays.png", STAGE, 330, 720, 720, tag=99),
-                 image("host_tavern.png", LEFT + 76, 516, 176, 226),
+                 image("host_tavern.png", LEFT + 70, 550, 136, 175, pin=(0, -1)),
                  image("", STAGE, 358, 316, 406, tag=13),
                  plate(STAGE - 120, 76, 240, 56, image("", 34, 28, 40, 40, tag=3146),
                        display("", 138, 27, 160, 32, WHITE, tag=14), style="dark"),

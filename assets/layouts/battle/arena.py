@@ -45,14 +45,14 @@ def arena():
 @layout("arank")
 def top_list():
     leader = plate(0, 0, LIST_WIDTH, 140,
-                   group(84, 4, 200, 132, image("skin/rays.png", 100, 70, 200, 200),
-                         image("", 100, 106, 172, 220, tag=1982), clip=True),
+                   group(84, 4, 200, 132, image("skin/rays.png", 100, 72, 120, 120),
+                         image("", 100, 100, 156, 200, tag=1982), clip=True),
                    image("ui/medal_1.png", 54, 70, 88, 88), label("天下第一", 296, 30, 140, 19, SAND, "left"),
                    display("", 296, 68, 320, 34, GOLD, align="left", tag=1984),
                    label("", 296, 110, 100, 21, PAPER, "left", tag=1983),
                    amount("power", 480, 110, 146, 1985, 23, PAPER), style="lacquer", tag=1978)
     row = plate(0, 0, LIST_WIDTH, 64, display("", 54, 32, 80, 27, WHITE, tag=1989),
-                group(100, 3, 84, 58, image("", 42, 58, 110, 142, tag=1988), clip=True),
+                group(100, 3, 84, 58, image("", 42, 42, 66, 84, tag=1988), clip=True),
                 label("", 196, 32, 180, 22, WINE, "left", tag=1991),
                 label("", 388, 32, 80, 19, FADED, "left", tag=1990),
                 amount("power", 484, 32, 142, 1992), style="light", tag=1986)

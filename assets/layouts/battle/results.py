@@ -1,6 +1,9 @@
 """What follows a battle: victory, defeat and the role's new level."""
 from layouts.kit import *
 
+# A general's card, two rows of which the report shows whole.
+CARD_HEIGHT = 113
+
 
 def veil(opacity):
     """Darkens all that lies beneath."""
@@ -22,12 +25,12 @@ def stars_won():
 
 
 def general_card():
-    return group(0, 0, 102, 126,
-                 card(51, 49, 98, face=145),
-                 pill(51, 88, 98, label("等级", 8, 11, 34, 15, SAND, "left"),
+    return group(0, 0, 102, CARD_HEIGHT,
+                 card(51, 44, 88, face=145),
+                 pill(51, 80, 98, label("等级", 8, 11, 34, 15, SAND, "left"),
                       label("", 44, 11, 32, 18, PAPER, "left", tag=147), label("—", 84, 11, 16, 14, BRONZE, tag=215)),
-                 image("ui/exp.png", 20, 112, 22, 22), label("+", 32, 112, 14, 18, JADE, "left"),
-                 label("", 44, 112, 56, 18, JADE, "left", tag=153),
+                 image("ui/exp.png", 20, 102, 22, 22), label("+", 32, 102, 14, 18, JADE, "left"),
+                 label("", 44, 102, 56, 18, JADE, "left", tag=153),
                  plate(48, 2, 52, 26, display("升级", 26, 12, 44, 16, GOLD), style="enemy", tag=154),
                  tag=144, visible=False)
 
@@ -42,20 +45,21 @@ def victory():
     left = 306
     stage_kind = centred("checkBox", left + 32, 84, 64, 32, picture="skin/kind_common.png",
                          selectedPicture="skin/kind_elite.png", tag=126, touch=False)
-    report = plate(118, 124, 900, 446,
-                   image("", 166, 232, 266, 342, tag=120),
+    report = plate(118, 124, 900, 478,
+                   image("", 166, 214, 248, 318, tag=120),
                    stage_kind, label("", left + 74, 84, 320, 25, WINE, "left", tag=124),
                    figure("用时", left + 432, 84, 124, 125, size=22),
                    gain("coin", "铜币", left, 130), gain("exp", "主公经验", left + 124, 131),
                    gain("exp", "武将经验", left + 248, 133),
                    plate(left + 372, 112, 178, 84, label("未获得物品", 89, 42, 160, 18, FADED, tag=134),
                          reward_cell(48, 42, (213, 135, 127, 10269)), reward_cell(130, 42, (214, 138, 139, 10270))),
-                   label("主公经验", left, 220, 90, 19, FADED, "left"),
-                   bar(left + 320, 220, 460, 140, h=24, color="gold", text_tag=142),
-                   rule(left, 246, 550), list_view(left, 260, 552, 160, gap=4, tag=216), general_card(), style="frame")
+                   label("主公经验", 166, 394, 200, 19, FADED),
+                   bar(166, 424, 240, 140, h=24, color="gold", text_tag=142),
+                   rule(left, 210, 550), list_view(left, 218, 552, 2 * CARD_HEIGHT + 4, gap=4, tag=216), general_card(),
+                   style="frame")
     return [veil(165), image("skin/rays.png", MIDDLE, 110, 560, 560), report, crest("victory", "大获全胜", 128),
-            stars_won(), button("再战一次", MIDDLE + 170, 598, 155, w=180, style="jade"),
-            button("返回", MIDDLE + 360, 598, 158, w=180)]
+            stars_won(), button("再战一次", MIDDLE + 170, 604, 155, w=180, style="jade"),
+            button("返回", MIDDLE + 360, 604, 158, w=180)]
 
 
 @layout("fightfl")
@@ -64,8 +68,9 @@ def defeat():
     ways = [("generals", "培养武将", "升级、升星、穿戴装备"), ("formation", "调整阵型", "近战居前，留意兵种相克"),
             ("tavern", "酒馆招募", "广纳名将，壮大军势")]
     advice = [heading("胜败乃兵家常事", 670, 258, 400),
-              [plate(470, 282 + 76 * i, 400, 70, image(f"ui/menu_{icon}.png", 42, 35, 60, 60),
-                     label(way, 84, 22, 300, 21, WINE, "left"), label(detail, 84, 49, 300, 17, FADED, "left"))
+              [group(470, 282 + 76 * i, 400, 70, image(f"ui/menu_{icon}.png", 36, 35, 52, 52),
+                     label(way, 78, 22, 300, 21, WINE, "left"), label(detail, 78, 49, 300, 17, FADED, "left"),
+                     rule(20, 73, 360) if i < len(ways) - 1 else None)
                for i, (icon, way, detail) in enumerate(ways)]]
     refusal = paragraph("战报未被受理，此战未能记功。\n请返回后再试。", 470, 280, 400, 140, 23, align="centre", middle=True)
     return [veil(165), plate(218, 134, 700, 412, style="frame"),

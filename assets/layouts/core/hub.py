@@ -23,6 +23,9 @@ ARENA_LEVEL = 15
 TOWER_LEVEL_ROW = 110
 STAMINA_PER_PURCHASE_ROW = 203
 DOCK_TOP = 552
+# Moves with the window's top edge. Only what the tutorial never points at is pinned, since it finds its targets by
+# their places in the layout.
+TO_TOP = dict(pin=(0, 1))
 LOCKED = "#54402c"
 
 
@@ -81,21 +84,22 @@ def role_bar():
         return [plate(x, 20, w, 38, amount(icon, 6, 19, w - 28, tag, color=PAPER), style="dark"),
                 round_button("plus", x + w - 4, 40, plus, 40)]
 
-    return [plate(150, 10, 196, 60, label("", 26, 19, 108, 20, PAPER, "left", tag=112),
-                  label("", 166, 19, 32, 20, GOLD, "right", tag=113), label("级", 177, 20, 18, 15, GOLD),
-                  bar(105, 44, 162, 2567, 18, text_tag=111), style="lacquer"),
-            image("face_role.png", 134, 42, 72, 72),
-            sum_with_plus("stamina", 354, 108, 129, 127), sum_with_plus("coin", 484, 148, 130, 19816),
-            sum_with_plus("ingot", 654, 128, 131, 128)]
+    return group(0, 0, 810, 80,
+                 plate(150, 10, 196, 60, label("", 26, 19, 108, 20, PAPER, "left", tag=112),
+                       label("", 166, 19, 32, 20, GOLD, "right", tag=113), label("级", 177, 20, 18, 15, GOLD),
+                       bar(105, 44, 162, 2567, 18, text_tag=111), style="lacquer"),
+                 image("face_role.png", 134, 42, 72, 72),
+                 sum_with_plus("stamina", 354, 108, 129, 127), sum_with_plus("coin", 484, 148, 130, 19816),
+                 sum_with_plus("ingot", 654, 128, 131, 128), **TO_TOP)
 
 
 def menu_face(name, caption, w, side, size):
     return [image(f"ui/menu_{name}.png", w / 2, side / 2 + 2, side, side), display(caption, w / 2, side + 3, w, size)]
 
 
-def small_button(name, caption, x, y, tag, dot=None):
+def small_button(name, caption, x, y, tag, dot=None, **members):
     return picture_button("", x, y, 68, 64, tag, menu_face(name, caption, 68, 50, 16),
-                          red_dot(57, 10, dot) if dot else None)
+                          red_dot(57, 10, dot) if dot else None, **members)
 
 
 def mode_button(name, caption, x, tag, level):
@@ -114,11 +118,12 @@ def menus():
     dock = (("formation", "布阵", 118), ("generals", "武将", 120), ("bag", "背包", 121), ("tavern", "酒馆", 119),
             ("school", "学堂", 122), ("shop", "商店", 123))
     tower_level = constant(TOWER_LEVEL_ROW)
-    return [[small_button(name, caption, 860 + 72 * i, 40, *tags) for i, (name, caption, *tags) in enumerate(corner)],
+    return [[small_button(name, caption, 860 + 72 * i, 40, *tags, **TO_TOP) for i, (name, caption, *tags) in enumerate(corner)],
             plate(968, 78, 72, 468, style="shade"),
             [small_button(name, caption, 1004, 114 + 66 * i, *tags) for i, (name, caption, *tags) in enumerate(side)],
             mode_button("tower", "通天塔", 348, 16696, tower_level), mode_button("arena", "竞技场", 432, 4219, ARENA_LEVEL),
-            plate(516, DOCK_TOP, 524, 84, style="lacquer"),
+            # Down to the window's bottom edge, however tall the window is.
+            plate(516, DOCK_TOP, 524, HEIGHT - DOCK_TOP, style="lacquer", pin=(0, -1), grow=(0, 0.5)),
             [picture_button("", 568 + 84 * i, DOCK_TOP + 40, 80, 84, tag, menu_face(name, caption, 80, 64, 20))
              for i, (name, caption, tag) in enumerate(dock)]]
 

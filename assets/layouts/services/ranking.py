@@ -32,8 +32,8 @@ def ranking():
 
 @layout("zhenxing")
 def formation():
-    board = plate(36, 48, 628, 508, label("后军", 76, 20, 80, 17, SAND), label("前军", 480, 20, 80, 17, GOLD),
+    board = plate(146, 48, 628, 508, label("后军", 76, 20, 80, 17, SAND), label("前军", 480, 20, 80, 17, GOLD),
                   formation_grid(14, 32, 217, pitch=(132, 86), slant=18),
                   image("ui/power.png", 226, 483, 32, 32), label("总战力", 248, 483, 70, 20, SAND, "left"),
                   display("", 320, 483, 160, 26, GOLD, align="left", tag=29), style="board")
-    return popup("阵型", 700, 590, 4, board, slot_card(21, face=24, troop=19, level=22, name=8554))
+    return popup("阵型", 920, 586, 4, board, slot_card(21, face=24, troop=19, level=22, name=8554))

@@ -4,6 +4,7 @@
 #include "core/hub/BuyTiliPanel.h"
 #include "core/hub/MainScene.h"
 #include "core/ui/UIEffect.h"
+#include "gui/Layout.h"
 #include "support/GameTest.h"
 #include "support/Hub.h"
 
@@ -57,7 +58,8 @@ TEST_F(Hub, WithEverythingOpenNoButtonOverlapsAnotherOrLeavesTheNarrowestWindow)
     snapshot("main");
     const auto buttons = all<Button>();
     EXPECT_EQ(buttons.size(), 36u + 21u);
-    const Rect narrowest{winSize().centre() - Vec2{480, 320}, {960, 640}};
+    // The middle 960 columns, from the window's foot to its top: a button may be pinned to either.
+    const Rect narrowest{{winSize().centre().x - 480, 0}, {960, winSize().height}};
     for (const auto* button : buttons) {
         const Rect area = button->boundsInWorld();
         EXPECT_TRUE(narrowest.contains(area.origin) && narrowest.contains({area.right(), area.top()})) << button->tag();
@@ -67,6 +69,25 @@ TEST_F(Hub, WithEverythingOpenNoButtonOverlapsAnotherOrLeavesTheNarrowestWindow)
         }
     }
 }
+
+class HubInWindow : public Hub, public testing::WithParamInterface<Size> {};
+
+// The role bar and the corner's buttons hang from the window's top edge whatever its height; the dock and the side
+// column, at which the tutorial points, stay where the layout has them.
+TEST_P(HubInWindow, TheRoleBarAndTheCornerKeepToTheTopEdge) {
+    Director::getInstance()->setFrameSize(GetParam());
+    logIn();
+    const float margin = (winSize().height - layoutSize.height) / 2;
+    for (const int pinned :
+         {hub::moreStamina, hub::moreCoins, hub::moreIngots, hub::ranking, hub::mail, hub::settings}) {
+        EXPECT_LE(winSize().height - find(pinned)->boundsInWorld().top(), 24) << pinned;
+    }
+    for (const int kept : {hub::formation, hub::tavern, hub::signIn}) {
+        EXPECT_GT(winSize().height - find(kept)->boundsInWorld().top(), margin + 60) << kept;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HubInWindow, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
 
 TEST_F(Hub, TheTowerAndTheArenaAppearAtTheirLevels) {
     logIn();
