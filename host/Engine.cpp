@@ -20,6 +20,14 @@ constexpr auto windowTitle = "Kestal";
 constexpr auto yes = "确定";
 constexpr auto no = "取消";
 
+/// The game's pop-ups: lacquer around paper, the title on a ribbon, a red button to go on and a dark one to go back.
+BoxSkin gameSkin() {
+    return {.frame = {"skin/plate_frame.png", 44},
+            .ribbon = {"skin/title.png", 36},
+            .yes = {"skin/button_red.png", 16},
+            .no = {"skin/button_dark.png", 16}};
+}
+
 std::unique_ptr<Window> window;
 Application application;
 
@@ -41,6 +49,7 @@ JNIEXPORT jboolean Java_com_tolmerquask_brimorGame_Engine_launch(JNIEnv* env, jc
         return false;
     }
     files::setUp(toText(env, resources), toText(env, data));
+    window->setBoxSkin(gameSkin());
     if (const auto root = toText(env, server); !root.empty()) buildSettings().serverRoot = root;
     audio::open();
     return application.didFinishLaunching();

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "gui/Image.h"
+#include "render/BoxSkin.h"
+#include "render/Font.h"
 
 namespace kestal {
 
@@ -14,8 +17,10 @@ class Canvas;
 
 class MessageBox {
 public:
-    /// Centred in a scene of that size. An empty `no` leaves one button.
-    MessageBox(Size scene, std::string title, std::string message, const std::string& yes, const std::string& no);
+    /// Centred in a scene of that size, and as wide as its longest line needs, within the scene. An empty `no` leaves
+    /// one button.
+    MessageBox(Size scene, std::string title, const std::string& message, const std::string& yes, const std::string& no,
+               const BoxSkin& skin = {});
 
     void draw(Canvas& canvas) const;
 
@@ -23,19 +28,26 @@ public:
     /// The answer, when the release ends a press on the same button.
     std::optional<bool> release(Vec2 location);
 
+    /// The message as it is set, one entry to a line.
+    const std::vector<font::Line>& lines() const { return messageLines; }
+    const Rect& area() const { return frame; }
+
 private:
     struct Button {
         std::string caption;
         bool answer;
         Rect area;
+        Fill picture;
     };
 
     std::optional<bool> answerAt(Vec2 location) const;
 
     Size scene;
     Rect frame;
+    Fill framePicture;
+    Fill ribbonPicture;
     std::string title;
-    std::string message;
+    std::vector<font::Line> messageLines;
     std::vector<Button> buttons;
     std::optional<bool> pressed;
 };

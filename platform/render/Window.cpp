@@ -146,7 +146,7 @@ void Window::requestClose() {
 
 bool Window::ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {
     Director::getInstance()->touches().cancelAll();
-    MessageBox box(winSize(), title, message, yes, no);
+    MessageBox box(winSize(), title, message, yes, no, boxSkin);
     std::optional<bool> answer;
     while (!answer && !closed) {
         draw(&box);

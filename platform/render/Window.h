@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "render/BoxSkin.h"
 #include "render/Canvas.h"
 
 struct SDL_Window;
@@ -39,6 +41,8 @@ public:
 
     /// Shows a box over the window and waits for the player. Returns whether the first button was chosen.
     bool ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no = "");
+    /// What the boxes of `ask` are dressed in.
+    void setBoxSkin(BoxSkin skin) { boxSkin = std::move(skin); }
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
@@ -59,6 +63,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
     bool minimised = false;
     bool closed = false;
+    BoxSkin boxSkin;
 };
 
 }  // namespace kestal
