@@ -53,6 +53,7 @@ void PlayerEditor::climbTowerTo(int floor) {
     player.state.mutable_climb()->set_floors_won(won);
     player.state.mutable_climb()->set_stars(won * mostStars);
     player.state.mutable_floor_stars()->Resize(won, mostStars);
+    player.state.mutable_climb()->set_failures(0);
 }
 
 void PlayerEditor::giveMonthCard() { player.addMonthCard(player.data.rows("t_month_card").at(0)); }

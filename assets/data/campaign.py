@@ -11,6 +11,7 @@ COMMON, ELITE, DUEL = 1, 2, 3
 STAGES_EACH, SLOTS, SLOTS_IN_ROW = 10, 20, 4
 FLOORS = range(1, 51)
 TOWER_ARMIES = 900000
+FULL_TOWER_STRENGTH, FULL_STRENGTH_FLOOR = 1.45, 10
 NUMERALS = "一二三四五六七八九十"
 CHEST_STARS = (10, 20, 30)
 ALWAYS = 10000
@@ -198,12 +199,20 @@ def chapter_row(chapter, kind, common, elite=()):
             **chest_columns("cream", f"犒军礼包|求贤令|{'黄金宝箱' if is_late else '白银宝箱'}"), **unused("f_map")}
 
 
+def tower_strength(floor):
+    """The tower opens to an army that the campaign alone has raised, whose troops are still untrained. So the troops
+    of the first floors grow from the first level to full strength at floor 10, and until then one formation fewer
+    than the level allows holds each floor."""
+    return FULL_TOWER_STRENGTH * min(1, (floor - 1) / (FULL_STRENGTH_FLOOR - 1))
+
+
 def floor_row(floor, monsters):
     """Higher floors are held by generals of more stars."""
     level, number = 10 + floor, TOWER_ARMIES + floor
+    trained = floor >= FULL_STRENGTH_FLOOR
     stars = range(1 + floor // 17, 3 + floor // 13)
     candidates = [entry["name"] for entry in read("roster") if entry["star"] in stars]
-    leaders = random.Random(floor).sample(candidates, army_size(level))
+    leaders = random.Random(floor).sample(candidates, army_size(level) - (0 if trained else 1))
     exp, general_exp, coins = fight_rewards(level, 1)
     drops = [plenty(TOWER_DROPS[(floor - 1) % len(TOWER_DROPS)], level)]
     if floor % 5 == 0:
@@ -213,7 +222,7 @@ def floor_row(floor, monsters):
             "f_role_level": level, "f_mp": skill_points(level // 6), "f_skill_level": skill_level(level),
             **star_seconds("f_star_time_{}", level),
             **item_columns(drops, "f_reward_item_id_{}", "f_reward_item_count_{}", 2),
-            **deploy(Army(level, len(leaders), 1.45, leaders, ""), number, monsters)}
+            **deploy(Army(level, len(leaders), tower_strength(floor), leaders, ""), number, monsters)}
 
 
 def tables():

@@ -76,7 +76,7 @@ public:
     void clearStage(int stageId, int stars = 3);
     /// Clears every common stage of the chapter.
     void clearChapter(int chapterId, int stars = 3);
-    /// Counts the floors below `floor` as cleared, with three tower stars each.
+    /// Counts the floors below `floor` as cleared, with three tower stars each, in a climb with no failure yet.
     void climbTowerTo(int floor);
     void giveMonthCard();
     void finishGuideSteps(const std::vector<int>& steps);

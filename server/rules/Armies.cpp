@@ -18,10 +18,17 @@ constexpr int levelsPerSkillPointPurchase = 4;
 constexpr int levelsPerStar = 15;
 constexpr int starSpread = 2;
 constexpr int soldierLevelPercent = 125;
+/// The weakest have trained their troops no more than a newcomer who only fought the campaign, and the others catch
+/// up by this many troop levels to a role level.
+constexpr int soldierLevelsPerLevel = 3;
 /// From the middle of the grid outwards; those who shoot stand behind the front column.
 constexpr std::array meleeSlots{9, 5, 13, 1, 17, 10, 6, 14, 2, 18, 11, 7, 15, 3, 19, 12, 8, 16, 4, 20};
 constexpr std::array missileSlots{10, 6, 14, 11, 7, 15, 2, 18, 3, 19, 12, 8, 16, 4, 20, 9, 5, 13, 1, 17};
 }  // namespace rival
+
+int lowestRivalLevel(StaticData& data) {
+    return std::max(1, data.constant(Constant::arenaRoleLevel) - rival::levelsBelowArena);
+}
 
 /// Has no equipment and no bond partners to offer.
 const saved::Role& nobody() { return saved::Role::default_instance(); }
@@ -65,6 +72,9 @@ void raiseArmy(StaticData& data, saved::Role& role) {
     for (const int skill : roleSkills) (*role.mutable_skill_levels())[skill] = skillLevel;
     role.set_skill_point_purchases(level / rival::levelsPerSkillPointPurchase);
 
+    const int soldierLevel = std::clamp(1 + (level - lowestRivalLevel(data)) * rival::soldierLevelsPerLevel, 1,
+                                        level * rival::soldierLevelPercent / 100);
+
     const int lowestStar = 1 + (level - 1) / rival::levelsPerStar;
     auto candidates = data.rowsWhere("t_pet", "f_extract", 1);
     std::erase_if(candidates, [lowestStar](const Row* model) {
@@ -77,7 +87,7 @@ void raiseArmy(StaticData& data, saved::Role& role) {
         const Row* model = dice.pick(candidates);
         std::erase(candidates, model);
         auto general = newGeneral(data, model->key());
-        train(general, level, level * rival::soldierLevelPercent / 100, skillLevel);
+        train(general, level, soldierLevel, skillLevel);
         general.set_soldier_count(general.soldier_count() + (level - 1) / rival::levelsPerExtraSoldier);
         general.set_slot(freeSlot(role, (*model)["f_missile"]));
         general.set_id(general.slot());
@@ -111,7 +121,7 @@ std::string freeName(World& world) { return NameMaker(world).next(); }
 void addRivals(World& world) {
     auto& data = world.data;
     const int count = data.constant(Constant::rivalCount);
-    const int lowest = std::max(1, data.constant(Constant::arenaRoleLevel) - rival::levelsBelowArena);
+    const int lowest = lowestRivalLevel(data);
     const int highest = data.rows("t_role_level").back().key();
     NameMaker names(world);
     for (int weaker = count; weaker > 0; --weaker) {

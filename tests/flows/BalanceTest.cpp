@@ -1,5 +1,8 @@
 // Guards the content's balance with real battles: what a player who pays nothing has at a level is enough for that
-// level, and an army that is never raised is not.
+// level, and an army that is never raised is not. The tower and the arena open to an army that only the campaign has
+// raised.
+#include <cstdio>
+
 #include "battle/ModeTest.h"
 
 namespace kestal::test {
@@ -8,6 +11,9 @@ namespace {
 namespace tag {
 constexpr int fightStage = 162;
 constexpr int fightFloor = 828;
+constexpr int leaveTower = 1276;
+constexpr int challengeLowest = 17 + 9 * 9;  ///< the last rival listed, the nearest above a newcomer
+constexpr int leaveArena = 9;
 }  // namespace tag
 
 constexpr int stagesInAChapter = 10;
@@ -36,6 +42,20 @@ void growArmy(server::PlayerEditor& player, int level) {
                            .skillLevel = 1 + level / 12});
     }
     player.setSchooling(1 + level / 9, level / 4);
+}
+
+/// What the campaign alone leaves a player at that level: the generals he starts with and the tavern's first recruit,
+/// fielded as far as the formation holds them and raised to his level by the stages' experience. Nothing else is
+/// spent on them: their troops keep their first level and size, and the role's skills their first level.
+void campaignArmy(server::PlayerEditor& player, int level) {
+    constexpr std::pair<int, int> modelsAndSlots[] = {{1009, 9}, {1018, 5}, {1029, 10}, {1030, 13}, {1032, 6}};
+    const auto* limits = SqliteHelper::getInstance()->getRoleLevelValueWithIndex(level);
+    const auto fielded = std::min<std::size_t>(std::size(modelsAndSlots), limits->f_pet_count);
+    player.removeGenerals();
+    for (const auto& [model, slot] : std::span(modelsAndSlots).first(fielded)) {
+        player.addGeneral({.model = model, .level = level, .slot = slot});
+    }
+    player.setSchooling(1, 0);
 }
 
 class Balance : public ModeTest, public testing::WithParamInterface<Fight> {
@@ -82,6 +102,49 @@ TEST_P(Balance, OnlyAnArmyGrownToTheLevelWins) {
     if (fight.isArmyGrown) {
         EXPECT_THAT(gameData().fightSeconds, testing::AllOf(testing::Ge(15), testing::Le(60)));
     }
+}
+
+struct Unlock {
+    const char* name;
+    int hubButton;
+    int level;  ///< at which the hub opens the way
+    int challenge;
+    int back;
+};
+
+class AtUnlock : public ModeTest, public testing::WithParamInterface<Unlock> {
+protected:
+    static constexpr int battles = 5;
+    static constexpr std::uint32_t firstSeed = 1;
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, AtUnlock,
+                         testing::Values(Unlock{"TowerFloor1", hub::tower, 12, tag::fightFloor, tag::leaveTower},
+                                         Unlock{"WeakestRival", hub::arena, 15, tag::challengeLowest, tag::leaveArena}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(AtUnlock, AnArmyGrownOnlyByTheCampaignWinsMoreOftenThanNot) {
+    const Unlock& unlock = GetParam();
+    logIn([&unlock](server::PlayerEditor& player) {
+        player.setLevel(unlock.level);
+        campaignArmy(player, unlock.level);
+    });
+    int won = 0;
+    for (int battle = 0; battle < battles; ++battle) {
+        localServer().editPlayer(roleName, [](server::PlayerEditor& player) { player.climbTowerTo(1); });
+        tap(unlock.hubButton);
+        tap(unlock.challenge);
+        seedBattles(firstSeed + battle);
+        gameData().autoCastOn = true;
+        tap(startButton);
+        const bool isWon = fightToTheEnd();
+        won += isWon;
+        std::printf("%s: %d against %d power, %s after %d s\n", unlock.name, gameData().myFightPower,
+                    gameData().enemyFightPower, isWon ? "won" : "lost", gameData().fightSeconds);
+        leaveResult(isWon);
+        tap(unlock.back);
+    }
+    EXPECT_GT(2 * won, battles) << won << " won of " << battles;
 }
 
 }  // namespace
