@@ -14,7 +14,7 @@ def settings():
 
     return popup("设置", 740, 440, 2017,
                  image("guide.png", 128, 200, 190, 247), figure("资源版本", 52, 366, 166, 2000),
-                 section("声音", 60, 80, choice("开启", 0, 0, 2006, "jade"), choice("静音", 1, 0, 2009, "dark"), tag=2010),
+                 section("声音", 60, 80, choice("开启", 0, 0, 2006, "indigo"), choice("静音", 1, 0, 2009, "indigo"), tag=2010),
                  section("账号", 152, 80, choice("账号管理", 0, 0, 2014, "red"), choice("注销", 1, 0, 20650, "dark"),
                          tag=2013),
                  section("平台", 244, 146, choice("联系客服", 0, 0, 19058, "indigo"),
