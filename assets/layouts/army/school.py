@@ -34,8 +34,8 @@ def study():
     w = 740
     summon = group(0, 0, 440, 176, heading("援军属性", 220, 28, 380),
                    [[attribute(i, 50, 68 + 38 * i, 200, value, size=22),
-                     label("成长", 270, 68 + 38 * i, 44, 18, FADED, "left"),
-                     label("", 314, 68 + 38 * i, 100, 22, JADE, "left", tag=gain)]
+                     label("援军每级", 262, 68 + 38 * i, 78, 18, FADED, "left"),
+                     label("", 340, 68 + 38 * i, 90, 22, JADE, "left", tag=gain)]
                     for i, (value, gain) in enumerate(((1425, 1426), (1430, 1429), (1434, 1433)))], tag=1691)
     effect = group(0, 0, 440, 176, heading("技能效果", 220, 28, 380),
                    paragraph("", 30, 50, 380, 110, 22, align="centre", middle=True, tag=1690), tag=1688)
