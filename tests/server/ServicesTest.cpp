@@ -130,6 +130,20 @@ TEST_F(Services, AnOrderIsCreditedOnceAndOnlyWhenPaid) {
     EXPECT_EQ(mail().mailinfos(0).accessoryid1(), tiers.activitylist1(0).rewardid1());
 }
 
+/// What a day's claim gives, as the offer and the store tell it to a buyer.
+void expectTheCardsTextsToName(StaticData& data, const Res12012MonthCardInfo& claim) {
+    const std::string offer = data.row("t_month_card", 1).text("f_context");
+    const std::string store = data.text(Constant::monthCardText);
+    std::vector<std::string> gifts{std::to_string(claim.ingot()) + "元宝", std::to_string(claim.coin()) + "铜币"};
+    for (const auto& item : claim.changeitem())
+        gifts.push_back(data.row("t_item_common", item.itemmodeid()).text("f_name"));
+    ASSERT_GE(gifts.size(), 3u);
+    for (const auto& gift : gifts) {
+        EXPECT_THAT(offer, testing::HasSubstr(gift));
+        EXPECT_THAT(store, testing::HasSubstr(gift));
+    }
+}
+
 TEST_F(Services, TheMonthCardPaysOnEachOfItsDays) {
     const auto& card = data.row("t_month_card", 1);
     arrange();
@@ -137,8 +151,9 @@ TEST_F(Services, TheMonthCardPaysOnEachOfItsDays) {
     for (int day = 0; day < card["f_time"]; ++day) {
         EXPECT_TRUE(dots().ismonthcard());
         EXPECT_EQ((ask<Req12011GetMonthCardInfo, Res12012MonthCardInfo>().ingot()), 0);
-        EXPECT_EQ((ask<Req12015RewardMonthCard, Res12012MonthCardInfo>("monthCardId: 1").ingot()),
-                  card["f_reward_ingot"]);
+        const auto claim = ask<Req12015RewardMonthCard, Res12012MonthCardInfo>("monthCardId: 1");
+        EXPECT_EQ(claim.ingot(), card["f_reward_ingot"]);
+        if (day == 0) expectTheCardsTextsToName(data, claim);
         expectRefusal<Req12015RewardMonthCard>(Prompt::alreadyClaimed, "monthCardId: 1");
         waitUntilTomorrow();
     }
