@@ -23,11 +23,21 @@ if(KESTAL_CHECKED)
     add_link_options(${sanitizers})
 endif()
 
+if(KESTAL_FUZZ)
+    # Everything is instrumented for coverage; only the fuzz targets link libFuzzer itself.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-omit-frame-pointer ${sanitizers}
+        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz-ignore.txt)
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        add_compile_options(-fpch-preprocess)
+    endif()
 endif()
 
 find_program(MOLD mold)

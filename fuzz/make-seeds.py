@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""Writes the fuzz targets' first inputs into fuzz/seeds/<target>/, from the built content, the wire schemas and, for
+the screens, the answers that the local server gives on the way to each.
+
+Usage: fuzz/make-seeds.py [RESOURCES], after `scripts/build fuzz fuzz-screens`. RESOURCES defaults to
+build/release/Resources. Run it again after a change of the formats; the seeds are committed.
+"""
+
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import zipfile
+import zlib
+from pathlib import Path
+import xml.etree.ElementTree as ElementTree
+
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parent.parent
+RESOURCES = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build/release/Resources"
+SEEDS = ROOT / "fuzz/seeds"
+PLATFORM_ID = "fedcba9876543210fedcba9876543210"
+
+
+def write(target, name, content):
+    folder = SEEDS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(content if isinstance(content, bytes) else content.encode())
+
+
+# The few pieces of the Protocol Buffers wire format that the seeds need.
+def varint(number):
+    number &= (1 << 64) - 1
+    out = bytearray()
+    while True:
+        out.append(number & 0x7F | (0x80 if number > 0x7F else 0))
+        number >>= 7
+        if not number:
+            return bytes(out)
+
+
+def number_field(field, number):
+    return varint(field << 3) + varint(number)
+
+
+def bytes_field(field, content):
+    content = content.encode() if isinstance(content, str) else content
+    return varint(field << 3 | 2) + varint(len(content)) + content
+
+
+def envelope(code, payload=b""):
+    return number_field(1, code) + bytes_field(2, payload)
+
+
+def layouts():
+    for path in sorted(RESOURCES.glob("*.ExportJson"), key=lambda path: path.stat().st_size)[:4]:
+        write("layout", path.name, path.read_bytes())
+
+
+def frames():
+    """The first frames of a real list, with its metadata."""
+    tree = ElementTree.parse(RESOURCES / "uiEffect.plist")
+    frames = tree.getroot().find("dict").find("dict")
+    for extra in list(frames)[6:]:
+        frames.remove(extra)
+    write("frames", "uiEffect.plist", ElementTree.tostring(tree.getroot(), encoding="utf-8"))
+
+
+def pictures():
+    picture = Image.open(next(RESOURCES.glob("*.png"))).convert("RGBA").resize((6, 4))
+    for kind in ("PNG", "JPEG"):
+        out = io.BytesIO()
+        (picture if kind == "PNG" else picture.convert("RGB")).save(out, kind)
+        write("picture", f"small.{kind.lower()}", out.getvalue())
+    header = b"KSHT" + picture.width.to_bytes(4, "little") + picture.height.to_bytes(4, "little")
+    write("picture", "small.ccz", header + zlib.compress(picture.tobytes()))
+
+
+def maps():
+    for path in sorted(RESOURCES.glob("map/*.tmx"))[:2]:
+        write("map", path.name, path.read_bytes())
+
+
+def settings():
+    stored = {"deviceUDID": PLATFORM_ID, "name": "子龙", "soundOpen": True, "1.0.0": True}
+    write("settings", "settings.json", json.dumps(stored, ensure_ascii=False, indent=4) + "\n")
+
+
+def packages():
+    def package(name, files):
+        out = io.BytesIO()
+        with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
+            for inside, content in files.items():
+                archive.writestr(zipfile.ZipInfo(inside, date_time=(2025, 6, 2, 12, 0, 0)), content, zipfile.ZIP_DEFLATED)
+        write("package", name, out.getvalue())
+
+    package("layout.zip", {"message.ExportJson": (RESOURCES / "message.ExportJson").read_bytes()})
+    package("map.zip", {"map/": b"", "map/pass.tmx": (RESOURCES / "map/pass.tmx").read_bytes()})
+
+
+def callbacks():
+    """What the Java side hands each SDK callback; the first byte picks the callback."""
+    answers = [
+        {"platformId": "desktop", "isShowCenteBtn": "1", "isUpdateApk": "0", "isSdkClose": "0", "platformType": "0"},
+        {"appId": "VT", "data": PLATFORM_ID},
+        {"state": "1", "message": ""},
+        {"state": "0", "message": "支付已取消"},
+        {"SID": PLATFORM_ID, "AccessToken": PLATFORM_ID},
+        {"orderId": "1-1-1", "productId": "ingots60"},
+    ]
+    callback_of = [0, 1, 2, 2, 4, 5]
+    for index, answer in enumerate(answers):
+        write("sdk", f"answer-{index}", bytes([callback_of[index]]) + json.dumps(answer).encode())
+
+
+def requests():
+    """Each request that the schemas name, empty, and a few as the game fills them."""
+    codes = sorted({int(code) for code in re.findall(r"^message Req(\d+)", "".join(
+        path.read_text(encoding="utf-8") for path in (ROOT / "proto").glob("*.proto")), re.MULTILINE)})
+
+    def run(*bodies, logged_in=True):
+        out = bytearray([0 if logged_in else 1])
+        for body in bodies:
+            out += len(body).to_bytes(2, "little") + body
+        return bytes(out)
+
+    for code in codes:
+        write("server", f"request-{code}", run(envelope(code)))
+    login = bytes_field(1, "VT") + bytes_field(2, PLATFORM_ID) + bytes_field(3, PLATFORM_ID)
+    write("server", "log-in", run(envelope(1017, login), envelope(1007, number_field(1, 1)), logged_in=False))
+    fight = number_field(1, 1) + number_field(2, 1) + number_field(3, 1) + number_field(4, 60) + number_field(5, 3)
+    write("server", "fight", run(envelope(2001), envelope(2003, fight)))
+
+    # Answers as the game hears them: prompts by id and by text, and the role that a log-in fetches.
+    write("envelope", "prompt-by-id", envelope(8001, number_field(1, 0) + number_field(2, 1)))
+    write("envelope", "prompt-text", envelope(8002, bytes_field(1, "体力不足")))
+    write("envelope", "re-login", envelope(1014))
+    write("envelope", "update", envelope(15008, number_field(1, 0) + number_field(2, 0)))
+
+
+def answers():
+    """Each screen's fuzz target writes one input for each answer that the screen listens for."""
+    program = ROOT / "build/fuzz/fuzz-screens"
+    environment = dict(os.environ, DBUS_SESSION_BUS_ADDRESS="")
+    names = subprocess.run([program], env=dict(environment, KESTAL_FUZZ_SCREEN="list"), check=True,
+                           capture_output=True, text=True).stdout.split()
+    shutil.rmtree(SEEDS / "screens", ignore_errors=True)
+    for name in names:
+        subprocess.run([program], env=dict(environment, KESTAL_FUZZ_SCREEN=name, KESTAL_FUZZ_SEEDS=SEEDS / "screens"),
+                       check=True, capture_output=True)
+
+
+for make in (layouts, frames, pictures, maps, settings, packages, callbacks, requests, answers):
+    make()
