@@ -55,21 +55,31 @@ bool Texture::init(const std::string& file) {
     std::ifstream in(path, std::ios::binary);
     std::string magic(4, '\0');
     in.read(magic.data(), 4);
-    isSheet = magic == "KSHT";
-    if (isSheet) {
+    if (magic == "KSHT") {
+        format = Format::sheet;
         pixels.width = SDL_Swap32(bigEndian(in, 4));
         pixels.height = SDL_Swap32(bigEndian(in, 4));
     } else if (magic == "\x89PNG") {
+        format = Format::png;
         pixels.width = bigEndian(in.seekg(16), 4);
         pixels.height = bigEndian(in, 4);
     } else if (magic.starts_with("\xff\xd8")) {
+        format = Format::jpeg;
         pixels = jpegSize(in);
     }
     return in && std::min(pixels.width, pixels.height) > 0 && std::max(pixels.width, pixels.height) <= largestSide;
 }
 
 Surface Texture::decode() const {
-    Surface surface = isSheet ? inflateSheet(path, pixels) : Surface(IMG_Load(path.c_str()));
+    // Only the decoder that the header named: guessing from the content would let a file that begins as a JPEG reach
+    // the decoders of formats that the game never ships.
+    Surface surface;
+    if (format == Format::sheet) {
+        surface = inflateSheet(path, pixels);
+    } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface.reset(format == Format::png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+        SDL_RWclose(file);
+    }
     if (!surface) log::missing("the picture \"{}\" is broken", path);
     return surface;
 }

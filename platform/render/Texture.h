@@ -29,7 +29,7 @@ public:
 private:
     std::string path;
     Size pixels;
-    bool isSheet = false;
+    enum class Format { unknown, sheet, png, jpeg } format = Format::unknown;
 };
 
 }  // namespace kestal

@@ -177,6 +177,11 @@ TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
         <tileset columns="1"><image source="sceneBack.jpg"/></tileset><layer><data>1,1</data></layer></map>)");
     files::replace(dataFolder / "cut.png", files::read("tubiao2.png")->substr(0, 60));
     files::replace(dataFolder / "cut.pvr.ccz", files::read("skills.pvr.ccz")->substr(0, 600));
+    // Begins as a JPEG and holds a picture of another format, which only the decoder that the header names may read.
+    files::replace(
+        dataFolder / "disguised.jpg",
+        std::string("\xff\xd8\xff\xc0\x01\x11\x08\x08\x08\x08\x08") +
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
 
     EXPECT_FALSE(Sprite::create("junk.png"));
     EXPECT_FALSE(Sprite::create("../Resources/tubiao2.png"));
@@ -184,7 +189,8 @@ TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
     EXPECT_FALSE(TileMap::create("short.tmx"));
     EXPECT_FALSE(pictures::texture("cut.png")->decode());
     EXPECT_FALSE(pictures::texture("cut.pvr.ccz")->decode());
-    for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz"})
+    EXPECT_FALSE(pictures::texture("disguised.jpg")->decode());
+    for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz", "disguised.jpg"})
         EXPECT_TRUE(logged(file)) << file;
 }
 
