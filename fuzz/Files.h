@@ -17,12 +17,13 @@ namespace kestal::fuzz {
 
 /// A folder that lasts as long as the process, searched before the packaged files.
 inline const std::filesystem::path& downloads() {
-    static const std::filesystem::path folder = [] {
+    // Never destroyed, so that it is still there to be removed when the fuzzer ends the process.
+    static const auto& folder = *new std::filesystem::path([] {
         std::string pattern = std::filesystem::temp_directory_path() / "kestal-fuzz-XXXXXX";
-        std::filesystem::path made = mkdtemp(pattern.data());
-        std::atexit([] { std::filesystem::remove_all(downloads()); });
-        return made;
-    }();
+        return std::filesystem::path(mkdtemp(pattern.data()));
+    }());
+    static const int removed = std::atexit([] { std::filesystem::remove_all(folder); });
+    static_cast<void>(removed);
     return folder;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "base/Log.h"
 
@@ -36,6 +37,16 @@ void quietLog() {
     log::divert([printed](log::Level, const std::string& line) {
         if (printed) std::fprintf(stderr, "%s\n", line.c_str());
     });
+}
+
+void removeAtExit(const std::filesystem::path& folder) {
+    static auto& folders = *new std::vector<std::filesystem::path>;
+    if (folders.empty()) {
+        std::atexit([] {
+            for (const auto& each : folders) std::filesystem::remove_all(each);
+        });
+    }
+    folders.push_back(folder);
 }
 
 void runFuzzer(std::function<void(const std::string& input)> take) {

@@ -2,6 +2,7 @@
 // peer and virtual clock.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace kestal::fuzz {
 
 /// Replaces the driver's ear on the log, which keeps every line, by one that keeps none; KESTAL_FUZZ_LOG prints them.
 void quietLog();
+
+/// Removes the folder when the fuzzer ends the process, which it does before the test's own end.
+void removeAtExit(const std::filesystem::path& folder);
 
 /// Hands each of libFuzzer's inputs to `take`, with the command line that the program was given; never returns. What
 /// the driver gives up on is no fault of the game and passes.

@@ -20,6 +20,7 @@ TEST_F(FuzzEnvelope, Answers) {
     logIn(enrich);
     tolerateMissing();
     fuzz::quietLog();
+    fuzz::removeAtExit(dataFolder.path());
     const Res1012RoleInfo player =
         fetchLogin(HttpConnect::getInstance()->url, HttpConnect::getInstance()->sessionCookie);
     fuzz::runFuzzer([&](const std::string& input) {

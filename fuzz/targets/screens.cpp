@@ -36,6 +36,7 @@ public:
     void fuzz() {
         tolerateMissing();
         fuzz::quietLog();
+        fuzz::removeAtExit(dataFolder.path());
         if (const char* seeds = std::getenv("KESTAL_FUZZ_SEEDS")) {
             writeSeeds(seeds);
             std::exit(0);

@@ -22,6 +22,7 @@ TEST_F(FuzzSdk, Callbacks) {
     launch();
     tolerateMissing();
     fuzz::quietLog();
+    fuzz::removeAtExit(dataFolder.path());
     fuzz::runFuzzer([&](const std::string& input) {
         forget();
         if (input.empty()) return;
