@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Offscreen.h"
+#include "Session.h"
 #include "battle/field/FightScene.h"
 #include "battle/hud/FightUIPanel.h"
 #include "net/Http.h"
@@ -15,12 +16,8 @@
 namespace kestal {
 namespace {
 
-constexpr int firstGeneral = 1001;
-constexpr int generals = 36;
-constexpr int soldiers = 20;
 constexpr int startButton = 52;
 constexpr float frameSeconds = 1.f / 60;
-constexpr int fastest = 3;
 
 /// What the canvas handed to the driver in one call.
 struct DrawCall {
@@ -30,34 +27,6 @@ struct DrawCall {
     std::vector<int> indices;
 };
 std::vector<DrawCall>* recording = nullptr;
-
-/// Among immortals, every frame measured has all the units in it.
-enum class Mortality { immortal, mortal };
-
-void muster(std::int64_t units, Mortality mortality = Mortality::immortal) {
-    constexpr int endless = 100'000'000;
-    offscreenWindow();
-    gameData().initializeDBData();
-    test::seedBattles(1);
-    auto& data = gameData();
-    data.mapName = "plain";
-    data.fightType = FightTypeArena;
-    data.battleSpeed = fastest;
-    int mustered = 0;
-    for (auto* army : {&data.myPets, &data.enemyPets}) {
-        army->clear();
-        for (int slot = 1; slot <= units / 2 / (1 + soldiers); ++slot) {
-            // In strides, so that a small army has the same mix of troops as a large one.
-            constexpr int stride = 7;
-            auto& record =
-                army->emplace_back(test::fieldedGeneral(firstGeneral + mustered++ * stride % generals, slot, soldiers));
-            if (mortality == Mortality::mortal) continue;
-            record.set_hp(endless);
-            record.set_atk(record.soldieratk());
-            record.set_soldierhp(endless);
-        }
-    }
-}
 
 void advance() { Director::getInstance()->advance(frameSeconds); }
 
@@ -72,7 +41,7 @@ void startFight() {
 /// Returns once the armies have long since met.
 void enterThickOfFight(std::int64_t units) {
     constexpr int second = 20;
-    muster(units);
+    bench::muster(units);
     startFight();
     for (gameData().fightSeconds = 0; gameData().fightSeconds < second;) advance();
 }
@@ -131,7 +100,7 @@ void bare_quads(benchmark::State& state) {
 }
 
 void battle_build(benchmark::State& state) {
-    muster(state.range(0));
+    bench::muster(state.range(0));
     pictures::addFrames("soldier.plist");
     pictures::addFrames("skills.plist");
     for (auto _ : state) {
@@ -156,7 +125,7 @@ void battle_series(benchmark::State& state) {
     if (!window) return state.SkipWithError("there is no OpenGL");
     http::setTransport(
         [](const http::Request&, const http::Completion& answer) { answer({.status = 200, .ok = true}); });
-    muster(state.range(0), Mortality::mortal);
+    bench::muster(state.range(0), bench::Mortality::mortal);
     const auto fight = [window] {
         startFight();
         window->drawNow();

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pictures::forgetAll();
     fuzz::offer("fuzz.png", data, size);
-    if (Texture* texture = pictures::texture("fuzz.png")) texture->decode();
+    if (Texture* texture = pictures::texture("fuzz.png"); texture && !texture->takePixels()) texture->decodeOther();
     Ref::drainPool();
     return 0;
 }

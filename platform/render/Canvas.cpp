@@ -26,6 +26,9 @@ struct Canvas::State {
     std::vector<int> indices;
     std::pair<Texture*, SDL_Texture*> lastLookedUp;
     Statistics statistics;
+    bool patient = false;
+    bool rehearsing = false;
+    bool rehearsalOver = false;
 };
 
 namespace {
@@ -38,7 +41,7 @@ Rect shareOf(const Rect& source, Size whole) {
 }  // namespace
 
 SDL_Texture* Canvas::State::driverTexture(Texture& texture) {
-    if (lastLookedUp.first != &texture) lastLookedUp = {&texture, store.picture(texture)};
+    if (lastLookedUp.first != &texture) lastLookedUp = {&texture, store.picture(texture, patient)};
     return lastLookedUp.second;
 }
 
@@ -103,11 +106,13 @@ void Canvas::finish() {
     state->flush();
     state->lastLookedUp = {};
     state->batchTexture = nullptr;
+    state->statistics.incomplete = state->store.isWaiting();
     state->store.endFrame();
 }
 
 void Canvas::drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform,
                          Color tint) {
+    if (state->rehearsing) return texture.prepare();
     const Transform toPixels = state->view * transform;
     if (!state->shows(place, toPixels)) return;
     if (SDL_Texture* copy = state->driverTexture(texture)) {
@@ -116,7 +121,7 @@ void Canvas::drawPicture(Texture& texture, const Rect& source, const Rect& place
 }
 
 void Canvas::fill(const Rect& place, const Transform& transform, Color color) {
-    if (color.a > 0) state->addQuad(nullptr, {}, place, state->view * transform, color);
+    if (color.a > 0 && !state->rehearsing) state->addQuad(nullptr, {}, place, state->view * transform, color);
 }
 
 void Canvas::drawText(std::u32string_view line, Vec2 pen, float fontSize, float outline, const Transform& transform,
@@ -132,6 +137,11 @@ void Canvas::drawText(std::u32string_view line, Vec2 pen, float fontSize, float 
     for (const char32_t character : line) {
         const Vec2 origin = std::exchange(pen, pen + Vec2{font::advance(character, fontSize), 0});
         if (!state->shows({origin - Vec2{fontSize, fontSize}, {3 * fontSize, 3 * fontSize}}, toPixels)) continue;
+        if (state->rehearsing) {
+            if (state->rehearsalOver) return;
+            state->rehearsalOver = !state->store.rehearseGlyph(character, pixelSize, outlinePixels);
+            continue;
+        }
         const auto& glyph = state->store.glyph(character, pixelSize, outlinePixels);
         if (!glyph.page) continue;
         Transform atPen{toPixels.xAxis * (1 / scale), toPixels.yAxis * (1 / scale), toPixels.apply(origin)};
@@ -141,7 +151,19 @@ void Canvas::drawText(std::u32string_view line, Vec2 pen, float fontSize, float 
     }
 }
 
-void Canvas::load(Texture& texture) { state->driverTexture(texture); }
+void Canvas::setPatient(bool patient) { state->patient = patient; }
+
+void Canvas::rehearse(const std::function<void()>& draw) {
+    state->flush();
+    state->rehearsing = true;
+    state->rehearsalOver = false;
+    draw();
+    state->rehearsing = false;
+}
+
+void Canvas::load(Texture& texture) {
+    if (!state->rehearsing) state->driverTexture(texture);
+}
 
 void Canvas::pushClip(const Rect& area) {
     state->clips.push_back(state->view.apply(area).overlap(state->clips.back()));

@@ -1,6 +1,7 @@
 // What nodes draw on. Quads that follow each other on one texture go to the graphics driver in a single call.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -36,9 +37,17 @@ public:
     /// From points of the scene to pixels of the window, whose y runs down.
     const Transform& toPixels() const;
 
+    /// A patient canvas leaves out the pictures that are not ready yet, for a few frames at most, rather than decode
+    /// them in the middle of a frame, and says so in `Statistics::incomplete`: such a frame is not to be shown.
+    void setPatient(bool patient);
+    /// Runs `draw` without drawing: its pictures are only asked for ahead, and its characters rendered while this
+    /// frame's time for that lasts. For a scene that is about to be shown.
+    void rehearse(const std::function<void()>& draw);
+
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        bool incomplete = false;
     };
     /// Of the frame since `begin`.
     Statistics statistics() const;

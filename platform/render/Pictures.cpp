@@ -62,9 +62,13 @@ void addFrames(const std::string& list) {
 }
 
 Frame* find(const std::string& name) {
-    if (const auto found = cache().frames.find(name); found != cache().frames.end()) return found->second;
+    if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
+        found->second->texture->prepare();
+        return found->second;
+    }
     Texture* file = texture(name);
     if (!file) return nullptr;
+    file->prepare();
     auto* frame = make<Frame>();
     frame->texture = file;
     frame->source = {{}, file->size()};

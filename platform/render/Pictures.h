@@ -27,7 +27,7 @@ namespace pictures {
 void addFrames(const std::string& list);
 
 /// The frame of that name, or else the file, at two pixels to a point. Null, with a line in the log, when there is
-/// neither.
+/// neither. Its pixels start being decoded, for it is about to be drawn.
 Frame* find(const std::string& name);
 Texture* texture(const std::string& file);
 

@@ -1,11 +1,22 @@
 #include "render/Texture.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
+#include <deque>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "storage/Files.h"
 
 namespace kestal {
@@ -13,6 +24,8 @@ namespace {
 
 constexpr std::size_t sheetHeaderSize = 12;
 constexpr float largestSide = 4096;
+constexpr int decoders = 2;
+constexpr auto longestWait = std::chrono::seconds(5);
 
 std::uint32_t bigEndian(std::istream& in, int bytes) {
     std::uint32_t value = 0;
@@ -34,19 +47,198 @@ Size jpegSize(std::istream& in) {
     return {};
 }
 
-Surface inflateSheet(const std::string& path, Size size) {
-    const auto content = files::readPath(path);
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!content || content->size() < sheetHeaderSize || !surface) return nullptr;
-    const uLongf expected = static_cast<uLongf>(surface->pitch) * surface->h;
-    uLongf length = expected;
-    const int result = uncompress(static_cast<Bytef*>(surface->pixels), &length,
-                                  reinterpret_cast<const Bytef*>(content->data()) + sheetHeaderSize,
-                                  content->size() - sheetHeaderSize);
-    return result == Z_OK && length == expected ? std::move(surface) : nullptr;
+std::size_t bytesOf(Size size) { return sizeof(std::uint32_t) * static_cast<std::size_t>(size.width * size.height); }
+
+std::shared_ptr<Pixels> blank(Size size, std::uint32_t format, bool blends) {
+    auto pixels = std::make_shared<Pixels>();
+    pixels->width = static_cast<int>(size.width);
+    pixels->height = static_cast<int>(size.height);
+    pixels->data.resize(static_cast<std::size_t>(pixels->width) * pixels->height);
+    pixels->format = format;
+    pixels->blends = blends;
+    return pixels;
 }
 
+std::shared_ptr<const Pixels> inflateSheet(const std::string& path, Size size) {
+    const auto content = files::readPath(path);
+    if (!content || content->size() < sheetHeaderSize) return nullptr;
+    auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
+    const uLongf expected = bytesOf(size);
+    uLongf length = expected;
+    const int result = uncompress(reinterpret_cast<Bytef*>(pixels->data.data()), &length,
+                                  reinterpret_cast<const Bytef*>(content->data()) + sheetHeaderSize,
+                                  content->size() - sheetHeaderSize);
+    return result == Z_OK && length == expected ? pixels : nullptr;
+}
+
+std::shared_ptr<const Pixels> readPng(const std::string& path, Size size) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    if (image.format != PNG_FORMAT_RGBA || image.width != size.width || image.height != size.height) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
+    return png_image_finish_read(&image, nullptr, pixels->data.data(), 0, nullptr) ? pixels : nullptr;
+}
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+/// Between `setjmp` and `longjmp` nothing here has a destructor to skip.
+bool readJpegRows(std::FILE* file, std::uint8_t* rgb, int width, int height) {
+    jpeg_decompress_struct reader{};
+    JpegError error{};
+    reader.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<JpegError*>(common->err)->escape, 1);
+    };
+    if (setjmp(error.escape)) {
+        jpeg_destroy_decompress(&reader);
+        return false;
+    }
+    jpeg_create_decompress(&reader);
+    jpeg_stdio_src(&reader, file);
+    jpeg_read_header(&reader, TRUE);
+    reader.out_color_space = JCS_RGB;
+    reader.quantize_colors = FALSE;
+    jpeg_calc_output_dimensions(&reader);
+    const bool fits = reader.num_components == 3 && static_cast<int>(reader.output_width) == width &&
+                      static_cast<int>(reader.output_height) == height;
+    if (fits) {
+        jpeg_start_decompress(&reader);
+        while (reader.output_scanline < reader.output_height) {
+            JSAMPROW row = rgb + static_cast<std::size_t>(reader.output_scanline) * width * 3;
+            jpeg_read_scanlines(&reader, &row, 1);
+        }
+        jpeg_finish_decompress(&reader);
+    }
+    jpeg_destroy_decompress(&reader);
+    return fits;
+}
+
+std::shared_ptr<const Pixels> readJpeg(const std::string& path, Size size) {
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    const bool read = readJpegRows(file, rgb.data(), width, height);
+    std::fclose(file);
+    if (!read) return nullptr;
+    // As the driver keeps an opaque picture: one pixel to 32 bits, red the highest of its colours.
+    auto pixels = blank(size, SDL_PIXELFORMAT_RGB888, false);
+    for (std::size_t pixel = 0; pixel < pixels->data.size(); ++pixel) {
+        const std::uint8_t* colour = &rgb[3 * pixel];
+        pixels->data[pixel] = 0xff000000u | std::uint32_t{colour[0]} << 16 | std::uint32_t{colour[1]} << 8 | colour[2];
+    }
+    return pixels;
+}
+
+/// Decodes on threads of their own. They know the jobs only by number, path and size, so they touch no game object.
+class Decoders {
+public:
+    struct Job {
+        std::uint64_t number;
+        std::string path;
+        PictureFile kind;
+        Size size;
+    };
+
+    /// `done` runs on the worker thread.
+    explicit Decoders(std::function<void(std::uint64_t, std::shared_ptr<const Pixels>)> done)
+        : finished(std::move(done)) {
+        for (auto& thread : threads) {
+            thread = std::jthread([this](const std::stop_token& stop) {
+                while (const auto job = next(stop))
+                    finished(job->number, texture::decode(job->path, job->kind, job->size));
+            });
+        }
+    }
+
+    void add(Job job) {
+        const std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+        jobAdded.notify_one();
+    }
+
+private:
+    std::optional<Job> next(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        jobAdded.wait(lock, stop, [this] { return !jobs.empty(); });
+        if (stop.stop_requested()) return std::nullopt;
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        return job;
+    }
+
+    std::function<void(std::uint64_t, std::shared_ptr<const Pixels>)> finished;
+    std::mutex mutex;
+    std::condition_variable_any jobAdded;
+    std::deque<Job> jobs;
+    std::jthread threads[decoders];
+};
+
 }  // namespace
+
+/// What waits for the workers, and what they have brought. On the game's thread only.
+struct Preparation {
+    struct Ready {
+        Weak<Texture> texture;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    std::map<std::uint64_t, Handle<Texture>> underWay;
+    std::deque<Ready> ready;
+    std::size_t bytes = 0;
+    std::uint64_t lastJob = 0;
+    Decoders* decoders = nullptr;
+
+    static Preparation& get() {
+        static auto& instance = *new Preparation;
+        return instance;
+    }
+
+    void start(Texture& texture) {
+        if (!decoders) {
+            decoders = new Decoders([](std::uint64_t number, std::shared_ptr<const Pixels> pixels) {
+                mainThread::post([number, pixels = std::move(pixels)] { get().arrive(number, pixels); });
+            });
+        }
+        texture.job = ++lastJob;
+        bytes += bytesOf(texture.size());
+        underWay[texture.job] = &texture;
+        decoders->add({texture.job, texture.path, texture.kind, texture.size()});
+    }
+
+    void arrive(std::uint64_t number, const std::shared_ptr<const Pixels>& pixels) {
+        auto entry = underWay.extract(number);
+        if (!entry) return;
+        Texture& texture = *entry.mapped();
+        if (texture.job != number || !pixels) {
+            bytes -= bytesOf(texture.size());
+            if (texture.job == number) texture.job = 0;
+            return;
+        }
+        texture.job = 0;
+        texture.prepared = pixels;
+        ready.push_back({&texture, std::chrono::steady_clock::now()});
+    }
+
+    /// Lets go of the pixels that have waited too long for their first draw.
+    void expire() {
+        const auto now = std::chrono::steady_clock::now();
+        while (!ready.empty() && (now - ready.front().since > longestWait || !ready.front().texture)) {
+            if (Texture* texture = ready.front().texture; texture && texture->prepared) {
+                texture->prepared = nullptr;
+                bytes -= bytesOf(texture->size());
+            }
+            ready.pop_front();
+        }
+    }
+};
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -56,32 +248,73 @@ bool Texture::init(const std::string& file) {
     std::string magic(4, '\0');
     in.read(magic.data(), 4);
     if (magic == "KSHT") {
-        format = Format::sheet;
+        kind = PictureFile::sheet;
         pixels.width = SDL_Swap32(bigEndian(in, 4));
         pixels.height = SDL_Swap32(bigEndian(in, 4));
     } else if (magic == "\x89PNG") {
-        format = Format::png;
         pixels.width = bigEndian(in.seekg(16), 4);
         pixels.height = bigEndian(in, 4);
     } else if (magic.starts_with("\xff\xd8")) {
-        format = Format::jpeg;
+        kind = PictureFile::jpeg;
         pixels = jpegSize(in);
     }
     return in && std::min(pixels.width, pixels.height) > 0 && std::max(pixels.width, pixels.height) <= largestSide;
 }
 
-Surface Texture::decode() const {
+Texture::~Texture() {
+    if (prepared) Preparation::get().bytes -= bytesOf(pixels);
+}
+
+void Texture::prepare() {
+    auto& preparation = Preparation::get();
+    preparation.expire();
+    if (job || prepared || driverCopies > 0 || preparation.bytes + bytesOf(pixels) > texture::preparedBudget) return;
+    preparation.start(*this);
+}
+
+std::shared_ptr<const Pixels> Texture::takePixels() {
+    if (prepared) {
+        Preparation::get().bytes -= bytesOf(pixels);
+        return std::exchange(prepared, nullptr);
+    }
+    // The worker's pixels, when they come, are let go.
+    job = 0;
+    return texture::decode(path, kind, pixels);
+}
+
+Surface Texture::decodeOther() const {
     // Only the decoder that the header named: guessing from the content would let a file that begins as a JPEG reach
     // the decoders of formats that the game never ships.
     Surface surface;
-    if (format == Format::sheet) {
-        surface = inflateSheet(path, pixels);
-    } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-        surface.reset(format == Format::png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+    SDL_RWops* file = kind == PictureFile::sheet ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    if (file) {
+        surface.reset(kind == PictureFile::png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
         SDL_RWclose(file);
     }
     if (!surface) log::missing("the picture \"{}\" is broken", path);
     return surface;
 }
 
+namespace texture {
+
+std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size) {
+    switch (kind) {
+        case PictureFile::sheet: return inflateSheet(path, size);
+        case PictureFile::png: return readPng(path, size);
+        case PictureFile::jpeg: return readJpeg(path, size);
+    }
+    return nullptr;
+}
+
+std::size_t preparedBytes() { return Preparation::get().bytes; }
+
+std::vector<Texture*> prepared() {
+    std::vector<Texture*> waiting;
+    for (const auto& ready : Preparation::get().ready) {
+        if (Texture* texture = ready.texture; texture && texture->isPrepared()) waiting.push_back(texture);
+    }
+    return waiting;
+}
+
+}  // namespace texture
 }  // namespace kestal

@@ -1,8 +1,11 @@
-// An image file. Only its size is read at first; the canvas loads its pixels when it is first drawn.
+// An image file. Only its size is read at first. Its pixels are decoded ahead of its first draw on a worker thread
+// when there is time for that, or else by the canvas when it first draws it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
@@ -16,20 +19,63 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+/// Decoded pixels, in the form that the graphics driver takes without converting them. Made on any thread.
+struct Pixels {
+    std::vector<std::uint32_t> data;
+    int width = 0;
+    int height = 0;
+    std::uint32_t format = 0;  ///< an SDL_PixelFormatEnum
+    bool blends = false;       ///< whether the alpha channel counts
+};
+
+enum class PictureFile { sheet, png, jpeg };
+
 class Texture : public Ref {
 public:
     /// A PNG, a JPEG, or a compressed sheet: "KSHT", width and height (32 bits, little-endian), zlib of RGBA rows.
     bool init(const std::string& file);
+    ~Texture() override;
 
     /// In pixels.
     Size size() const { return pixels; }
-    /// Null, with a line in the log, when the file turns out to be broken.
-    Surface decode() const;
+
+    /// Starts decoding the pixels on a worker thread, unless that is done or under way, or too much already waits.
+    void prepare();
+    /// Whether the worker's pixels wait for the first draw.
+    bool isPrepared() const { return prepared != nullptr; }
+    /// Whether a worker is decoding them.
+    bool isUnderWay() const { return job != 0; }
+    /// Told by the holders of the driver's copies, which need no pixels prepared while there is one.
+    void countDriverCopy(int change) { driverCopies += change; }
+    /// The pixels that the worker prepared, or else those decoded now: what the worker has not finished is decoded
+    /// again rather than waited for. Null when the file is broken, or of a kind that only `decodeOther` reads.
+    std::shared_ptr<const Pixels> takePixels();
+    /// Through the picture library, for the files that `takePixels` cannot read. Null, with a line in the log, when
+    /// the file is broken.
+    Surface decodeOther() const;
 
 private:
+    friend struct Preparation;
+
     std::string path;
     Size pixels;
-    enum class Format { unknown, sheet, png, jpeg } format = Format::unknown;
+    PictureFile kind = PictureFile::png;
+    std::uint64_t job = 0;  ///< the worker's job that will bring the pixels, if any
+    int driverCopies = 0;
+    std::shared_ptr<const Pixels> prepared;
 };
 
+namespace texture {
+
+/// On any thread. Null when the file is broken or a PNG other than of 8-bit RGBA, which only the picture library reads.
+std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size);
+
+/// The memory that pixels being prepared, or prepared but not yet drawn, take at most. Those not drawn within a few
+/// seconds are let go.
+constexpr std::size_t preparedBudget = 96 << 20;
+std::size_t preparedBytes();
+/// The textures whose prepared pixels wait, the longest waiting first.
+std::vector<Texture*> prepared();
+
+}  // namespace texture
 }  // namespace kestal

@@ -1,5 +1,8 @@
 #include "render/TextureStore.h"
 
+#include <ctime>
+#include <limits>
+
 #include "render/Font.h"
 
 namespace kestal {
@@ -8,21 +11,102 @@ namespace {
 constexpr std::size_t pictureBudget = 96 << 20;
 constexpr std::size_t mostGlyphPages = 4;
 constexpr int glyphGap = 1;
+/// A picture that the worker has not finished by then is decoded on the game's thread, as is one whose rows have not
+/// all reached the driver.
+constexpr std::uint64_t mostFramesWaited = 20;
+constexpr auto notYet = std::numeric_limits<std::uint64_t>::max();
+/// The time that a frame gives to sending prepared pictures to the driver, in parts of this many pixels.
+constexpr double uploadSecondsPerFrame = 0.004;
+constexpr int pixelsAtOnce = 64 << 10;
+constexpr double glyphSecondsPerRehearsal = 0.004;
+
+/// Of this thread, which leaves out the time that others take from it.
+double secondsWorked() {
+    std::timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
-SDL_Texture* TextureStore::picture(Texture& texture) {
+SDL_Texture* TextureStore::picture(Texture& texture, bool patient) {
+    StoredPicture& stored = entry(texture);
+    if (stored.firstWanted == notYet) stored.firstWanted = frame;
+    const bool mayWait = patient && frame - stored.firstWanted < mostFramesWaited;
+    if (!stored.copy && !stored.broken) {
+        if (mayWait && !texture.isPrepared()) texture.prepare();
+        if (mayWait && texture.isUnderWay()) {
+            waiting = true;
+            return nullptr;
+        }
+        startUpload(stored);
+    }
+    if (stored.unsent) sendRows(stored, !mayWait);
+    if (stored.unsent) {
+        waiting = true;
+        return nullptr;
+    }
+    return stored.copy.get();
+}
+
+TextureStore::StoredPicture& TextureStore::entry(Texture& texture) {
     auto& stored = pictures[&texture];
     stored.lastUsed = frame;
     if (!stored.texture) {
         stored.texture = &texture;
+        stored.firstWanted = notYet;
         stored.bytes = sizeof(Uint32) * static_cast<std::size_t>(texture.size().width * texture.size().height);
         pictureBytes += stored.bytes;
         keepToBudget();
-        if (const Surface surface = texture.decode())
-            stored.copy.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     }
-    return stored.copy.get();
+    return stored;
+}
+
+void TextureStore::startUpload(StoredPicture& stored) {
+    const double started = secondsWorked();
+    const bool fromWorker = stored.texture->isPrepared();
+    if (const auto pixels = stored.texture->takePixels()) {
+        stored.copy.reset(
+            SDL_CreateTexture(renderer, pixels->format, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
+        if (stored.copy) {
+            SDL_SetTextureBlendMode(stored.copy.get(), pixels->blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            stored.unsent = pixels;
+            stored.rowsSent = 0;
+            if (!fromWorker) sendRows(stored, true);
+        }
+    } else if (const Surface surface = stored.texture->decodeOther()) {
+        stored.copy.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    }
+    stored.broken = !stored.copy;
+    if (stored.copy) stored.texture->countDriverCopy(1);
+    uploadSeconds += secondsWorked() - started;
+}
+
+void TextureStore::sendRows(StoredPicture& stored, bool all) {
+    const Pixels& pixels = *stored.unsent;
+    const int rowsAtOnce = std::max(1, static_cast<int>(pixelsAtOnce / pixels.width));
+    while (stored.rowsSent < pixels.height && (all || uploadSeconds < uploadSecondsPerFrame)) {
+        const double started = secondsWorked();
+        const SDL_Rect rows{0, stored.rowsSent, pixels.width, std::min(rowsAtOnce, pixels.height - stored.rowsSent)};
+        SDL_UpdateTexture(stored.copy.get(), &rows, &pixels.data[static_cast<std::size_t>(rows.y) * pixels.width],
+                          pixels.width * static_cast<int>(sizeof(std::uint32_t)));
+        stored.rowsSent += rows.h;
+        uploadSeconds += secondsWorked() - started;
+    }
+    if (stored.rowsSent >= pixels.height) stored.unsent = nullptr;
+}
+
+void TextureStore::sendAhead() {
+    for (Texture* texture : texture::prepared()) {
+        if (uploadSeconds >= uploadSecondsPerFrame) return;
+        StoredPicture& stored = entry(*texture);
+        if (!stored.copy && !stored.broken) startUpload(stored);
+        if (stored.unsent) sendRows(stored, false);
+    }
+    for (auto& [texture, stored] : pictures) {
+        if (uploadSeconds >= uploadSecondsPerFrame) return;
+        if (stored.unsent) sendRows(stored, false);
+    }
 }
 
 void TextureStore::keepToBudget() {
@@ -31,13 +115,22 @@ void TextureStore::keepToBudget() {
             std::ranges::min_element(pictures, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (stalest->second.lastUsed == frame) return;
         pictureBytes -= stalest->second.bytes;
+        if (stalest->second.copy) stalest->second.texture->countDriverCopy(-1);
         pictures.erase(stalest);
     }
 }
 
+bool TextureStore::rehearseGlyph(char32_t character, int pixelSize, int outlinePixels) {
+    if (glyphs.contains(glyphKey(character, pixelSize, outlinePixels))) return true;
+    if (glyphSeconds >= glyphSecondsPerRehearsal) return false;
+    const double started = secondsWorked();
+    glyph(character, pixelSize, outlinePixels);
+    glyphSeconds += secondsWorked() - started;
+    return true;
+}
+
 const TextureStore::StoredGlyph& TextureStore::glyph(char32_t character, int pixelSize, int outlinePixels) {
-    const auto key = std::uint64_t{character} << 32 | static_cast<std::uint32_t>(pixelSize << 8 | outlinePixels);
-    const auto [found, isNew] = glyphs.try_emplace(key);
+    const auto [found, isNew] = glyphs.try_emplace(glyphKey(character, pixelSize, outlinePixels));
     if (isNew) found->second = store(character, pixelSize, outlinePixels);
     return found->second;
 }
@@ -64,7 +157,17 @@ TextureStore::StoredGlyph TextureStore::store(char32_t character, int pixelSize,
     return {glyphPages.back().get(), {Vec2(place.x, place.y), Size(place.w, place.h)}, topLeft};
 }
 
+TextureStore::~TextureStore() {
+    for (auto& [texture, stored] : pictures) {
+        if (stored.copy) stored.texture->countDriverCopy(-1);
+    }
+}
+
 void TextureStore::endFrame() {
+    sendAhead();
+    waiting = false;
+    uploadSeconds = 0;
+    glyphSeconds = 0;
     if (glyphPages.size() > mostGlyphPages) {
         glyphs.clear();
         glyphPages.clear();

@@ -26,10 +26,19 @@ public:
     };
 
     explicit TextureStore(SDL_Renderer* owner) : renderer(owner) {}
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
 
-    /// Null when the picture is broken.
-    SDL_Texture* picture(Texture& texture);
+    /// Null when the picture is broken. A `patient` caller also gets null, and `isWaiting()` true, while the worker
+    /// still decodes the picture or its pixels still go to the driver a part a frame, for a few frames at most.
+    SDL_Texture* picture(Texture& texture, bool patient = false);
+    /// Whether a picture asked for in this frame was not ready.
+    bool isWaiting() const { return waiting; }
     const StoredGlyph& glyph(char32_t character, int pixelSize, int outlinePixels);
+    /// Renders the character ahead of its first draw while the frame's time for that lasts. Returns false once it is
+    /// over.
+    bool rehearseGlyph(char32_t character, int pixelSize, int outlinePixels);
 
     /// Nothing handed out before may be used afterwards.
     void endFrame();
@@ -40,16 +49,34 @@ private:
         DriverTexture copy;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        std::uint64_t firstWanted = 0;
+        /// Pixels of which the rows from `rowsSent` on have yet to go to the driver.
+        std::shared_ptr<const Pixels> unsent;
+        int rowsSent = 0;
+        bool broken = false;
     };
 
+    StoredPicture& entry(Texture& texture);
+    /// Makes the driver's copy, and sends it all unless it came from the worker's pixels.
+    void startUpload(StoredPicture& stored);
+    /// Sends rows until none are left or, unless `all`, the frame's time for that has run out.
+    void sendRows(StoredPicture& stored, bool all);
+    /// Between frames: sends the pixels that the workers have prepared, as far as the time allows.
+    void sendAhead();
     /// Frees the pictures that have gone unused for longest, but none that this frame has used.
     void keepToBudget();
     StoredGlyph store(char32_t character, int pixelSize, int outlinePixels);
+    static std::uint64_t glyphKey(char32_t character, int pixelSize, int outlinePixels) {
+        return std::uint64_t{character} << 32 | static_cast<std::uint32_t>(pixelSize << 8 | outlinePixels);
+    }
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, StoredPicture> pictures;
     std::size_t pictureBytes = 0;
     std::uint64_t frame = 0;
+    bool waiting = false;
+    double uploadSeconds = 0;  ///< spent in this frame
+    double glyphSeconds = 0;   ///< spent in this frame on characters ahead of their draw
 
     std::unordered_map<std::uint64_t, StoredGlyph> glyphs;
     std::vector<DriverTexture> glyphPages;

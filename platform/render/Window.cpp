@@ -50,6 +50,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size pixels, std:
     if (opened) {
         endWithTheDisplay(opened->window);
         Director::getInstance()->setFrameSize(pixels);
+        opened->setPatient(true);
     }
     return opened;
 }
@@ -108,7 +109,7 @@ bool Window::runFrame(Lifecycle& application) {
     followTextFocus();
     if (director->isAnimating()) {
         draw();
-        SDL_RenderPresent(renderer);
+        if (!canvas->statistics().incomplete) SDL_RenderPresent(renderer);
     }
     // Waking a little early leaves the pace to the display where that keeps it.
     std::this_thread::sleep_until(started + std::chrono::duration<double>(director->frameInterval() * 0.97));

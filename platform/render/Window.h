@@ -31,6 +31,10 @@ public:
     /// has closed the window.
     bool runFrame(Lifecycle& application);
 
+    /// Whether a frame is drawn without the pictures that are not ready yet, and then not shown, so that the last one
+    /// stays; else they are decoded at once. Only the desktop's window is patient at first.
+    void setPatient(bool patient) { canvas->setPatient(patient); }
+
     /// Draws the scene as it stands, and waits until the driver has done so.
     Canvas::Statistics drawNow();
     bool saveScreenshot(const std::filesystem::path& png);

@@ -60,6 +60,8 @@ void Director::end() {
 }
 
 void Director::draw(Canvas& canvas) const {
+    // The scene that waits for the fade's darkest moment gets its pictures and characters ready meanwhile.
+    if (next) canvas.rehearse([&] { next->visit(canvas, {}); });
     if (running) running->visit(canvas, {});
     if (fadeElapsed < fadeDuration) {
         const float darkness = 1 - std::abs(2 * fadeElapsed / fadeDuration - 1);

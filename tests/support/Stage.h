@@ -84,6 +84,8 @@ protected:
     void screenshot(const std::string& name);
     /// Draws the scene as it stands, for no one to see.
     void draw();
+    /// What `draw` and `screenshot` draw in.
+    static Window& offscreen();
 
     void tolerateMissing() { missingTolerated = true; }
     bool logged(const std::string& fragment) const;
@@ -93,7 +95,6 @@ protected:
     std::vector<std::string> sounds;
 
 private:
-    static Window& offscreen();
     std::vector<Node*> visibleNodes(Node* within) const;
     Vec2 reach(Node* target);
 

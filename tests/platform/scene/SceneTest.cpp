@@ -187,9 +187,10 @@ TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
     EXPECT_FALSE(Sprite::create("../Resources/tubiao2.png"));
     pictures::addFrames("junk.plist");
     EXPECT_FALSE(TileMap::create("short.tmx"));
-    EXPECT_FALSE(pictures::texture("cut.png")->decode());
-    EXPECT_FALSE(pictures::texture("cut.pvr.ccz")->decode());
-    EXPECT_FALSE(pictures::texture("disguised.jpg")->decode());
+    for (const auto* broken : {"cut.png", "cut.pvr.ccz", "disguised.jpg"}) {
+        EXPECT_FALSE(pictures::texture(broken)->takePixels()) << broken;
+        EXPECT_FALSE(pictures::texture(broken)->decodeOther()) << broken;
+    }
     for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz", "disguised.jpg"})
         EXPECT_TRUE(logged(file)) << file;
 }

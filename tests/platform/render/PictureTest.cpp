@@ -1,0 +1,89 @@
+// Pictures decoded ahead of their first draw on worker threads, and a window that shows no frame without them.
+#include <SDL_image.h>
+
+#include <thread>
+
+#include "render/Pictures.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "support/Stage.h"
+
+namespace kestal::test {
+namespace {
+
+class Pictures : public Stage {
+protected:
+    Pictures() {
+        director->replaceScene(Node::create());
+        frame();
+    }
+    ~Pictures() override {
+        offscreen().setPatient(false);
+        director->end();
+    }
+
+    Sprite* show(const std::string& picture) {
+        auto* sprite = Sprite::create(picture);
+        sprite->setPosition(winSize().centre());
+        scene()->addChild(sprite);
+        return sprite;
+    }
+
+    Director* director = Director::getInstance();
+};
+
+TEST_F(Pictures, TheWorkersPixelsAreThoseOfThePictureLibrary) {
+    for (const auto& [file, kind] :
+         {std::pair{"tubiao2.png", PictureFile::png}, {"sceneBack.jpg", PictureFile::jpeg}}) {
+        const std::string path = files::find(file);
+        const Surface expected(IMG_Load(path.c_str()));
+        ASSERT_TRUE(expected) << file;
+        const auto pixels = texture::decode(path, kind, Size(expected->w, expected->h));
+        ASSERT_TRUE(pixels) << file;
+        const Surface converted(SDL_ConvertSurfaceFormat(expected.get(), pixels->format, 0));
+        // An opaque picture's fourth byte is not drawn.
+        const std::uint32_t drawn = pixels->blends ? 0xffffffff : 0x00ffffff;
+        int differing = 0;
+        for (int y = 0; y < converted->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(converted->pixels) +
+                                                                     static_cast<std::ptrdiff_t>(y) * converted->pitch);
+            for (int x = 0; x < converted->w; ++x)
+                differing += ((row[x] ^ pixels->data[static_cast<std::size_t>(y) * pixels->width + x]) & drawn) != 0;
+        }
+        EXPECT_EQ(differing, 0) << file;
+    }
+}
+
+TEST_F(Pictures, APatientWindowLeavesOutNoPictureOfAFrameItCallsComplete) {
+    show("tubiao2.png");
+    EXPECT_FALSE(offscreen().drawNow().incomplete) << "a window that is not patient decodes at once";
+
+    offscreen().setPatient(true);
+    show("backdrop/hall.jpg");
+    // Whatever the workers have done, they hand it over only at the start of a frame.
+    EXPECT_TRUE(offscreen().drawNow().incomplete);
+    int frames = 0;
+    for (; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
+    EXPECT_LE(frames, 20) << "a slow worker is not waited for long";
+    EXPECT_EQ(offscreen().drawNow().quads, 2);
+}
+
+TEST_F(Pictures, PixelsWaitingToBeDrawnStayWithinTheirBudget) {
+    std::vector<Texture*> textures;
+    for (int general = 1001; general <= 1036; ++general)
+        textures.push_back(pictures::find(fmt::format("{}.png", general))->texture);
+    for (const auto* backdrop : {"arena", "camp", "campaign", "hall", "school", "tavern", "title", "tower"})
+        textures.push_back(pictures::find(fmt::format("backdrop/{}.jpg", backdrop))->texture);
+    EXPECT_LE(texture::preparedBytes(), texture::preparedBudget);
+    EXPECT_TRUE(std::ranges::any_of(textures, [](const Texture* each) { return !each->isUnderWay(); }));
+    // The workers take time of the machine, not of the game.
+    for (int tries = 0; tries < 3000 && std::ranges::any_of(textures, &Texture::isUnderWay); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame();
+    }
+    EXPECT_TRUE(std::ranges::none_of(textures, &Texture::isUnderWay));
+    EXPECT_LE(texture::preparedBytes(), texture::preparedBudget);
+}
+
+}  // namespace
+}  // namespace kestal::test
