@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -47,6 +49,9 @@ Size jpegSize(std::istream& in) {
     return {};
 }
 
+template <class T>
+using PageVector = std::vector<T, PageAllocator<T>>;
+
 std::size_t bytesOf(Size size) { return sizeof(std::uint32_t) * static_cast<std::size_t>(size.width * size.height); }
 
 std::shared_ptr<Pixels> blank(Size size, std::uint32_t format, bool blends) {
@@ -59,8 +64,17 @@ std::shared_ptr<Pixels> blank(Size size, std::uint32_t format, bool blends) {
     return pixels;
 }
 
+std::optional<PageVector<char>> readFile(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    PageVector<char> content(size);
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+    return content;
+}
+
 std::shared_ptr<const Pixels> inflateSheet(const std::string& path, Size size) {
-    const auto content = files::readPath(path);
+    const auto content = readFile(path);
     if (!content || content->size() < sheetHeaderSize) return nullptr;
     auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
     const uLongf expected = bytesOf(size);
@@ -122,7 +136,7 @@ bool readJpegRows(std::FILE* file, std::uint8_t* rgb, int width, int height) {
 
 std::shared_ptr<const Pixels> readJpeg(const std::string& path, Size size) {
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    PageVector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return nullptr;
     const bool read = readJpegRows(file, rgb.data(), width, height);
@@ -162,6 +176,12 @@ public:
         const std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
         jobAdded.notify_one();
+    }
+
+    /// Returns whether the job was still waiting; one that has begun runs to its end.
+    bool cancel(std::uint64_t number) {
+        const std::lock_guard lock(mutex);
+        return std::erase_if(jobs, [number](const Job& job) { return job.number == number; }) > 0;
     }
 
 private:
@@ -213,6 +233,17 @@ struct Preparation {
         decoders->add({texture.job, texture.path, texture.kind, texture.size()});
     }
 
+    /// The game's thread decodes the pixels itself.
+    void abandon(Texture& texture) {
+        if (!texture.job) return;
+        if (decoders->cancel(texture.job)) {
+            bytes -= bytesOf(texture.size());
+            texture.keepForFrame();
+            underWay.erase(texture.job);
+        }
+        texture.job = 0;
+    }
+
     void arrive(std::uint64_t number, const std::shared_ptr<const Pixels>& pixels) {
         auto entry = underWay.extract(number);
         if (!entry) return;
@@ -239,6 +270,22 @@ struct Preparation {
         }
     }
 };
+
+template <class T>
+T* PageAllocator<T>::allocate(std::size_t count) {
+    void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(memory);
+}
+
+template <class T>
+void PageAllocator<T>::deallocate(T* memory, std::size_t count) {
+    munmap(memory, count * sizeof(T));
+}
+
+template struct PageAllocator<char>;
+template struct PageAllocator<std::uint8_t>;
+template struct PageAllocator<std::uint32_t>;
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -277,8 +324,8 @@ std::shared_ptr<const Pixels> Texture::takePixels() {
         Preparation::get().bytes -= bytesOf(pixels);
         return std::exchange(prepared, nullptr);
     }
-    // The worker's pixels, when they come, are let go.
-    job = 0;
+    // What the worker brings, if it has begun, is let go.
+    Preparation::get().abandon(*this);
     return texture::decode(path, kind, pixels);
 }
 

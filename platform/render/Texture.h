@@ -19,9 +19,22 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+/// Takes its memory straight from the system and gives it straight back, so that what a worker thread decoded leaves
+/// nothing behind in that thread's share of the heap.
+template <class T>
+struct PageAllocator {
+    using value_type = T;
+    PageAllocator() = default;
+    template <class U>
+    PageAllocator(const PageAllocator<U>&) {}
+    T* allocate(std::size_t count);
+    void deallocate(T* memory, std::size_t count);
+    bool operator==(const PageAllocator&) const = default;
+};
+
 /// Decoded pixels, in the form that the graphics driver takes without converting them. Made on any thread.
 struct Pixels {
-    std::vector<std::uint32_t> data;
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> data;
     int width = 0;
     int height = 0;
     std::uint32_t format = 0;  ///< an SDL_PixelFormatEnum
