@@ -1,5 +1,6 @@
 #include "base/MainThread.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct Queue {
     std::vector<std::function<void()>> tasks;
 };
 
+std::atomic<void (*)()> waker = nullptr;
+
 Queue& queue() {
     static auto& instance = *new Queue;
     return instance;
@@ -19,9 +22,14 @@ Queue& queue() {
 }  // namespace
 
 void post(std::function<void()> task) {
-    const std::lock_guard lock(queue().mutex);
-    queue().tasks.push_back(std::move(task));
+    {
+        const std::lock_guard lock(queue().mutex);
+        queue().tasks.push_back(std::move(task));
+    }
+    if (auto* wake = waker.load()) wake();
 }
+
+void setWake(void (*wake)()) { waker = wake; }
 
 void runPosted() {
     std::vector<std::function<void()>> due;

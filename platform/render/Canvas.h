@@ -13,14 +13,33 @@ namespace kestal {
 
 class Texture;
 
+/// Whole pixels of a target, from its top left.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    long pixels() const { return empty() ? 0 : long{width} * height; }
+};
+
 class Canvas {
 public:
     explicit Canvas(SDL_Renderer* renderer);
     ~Canvas();
 
-    /// Starts a frame that shows a scene of that size as large as it fits, centred between black bars.
-    void begin(Size scene);
+    /// Starts a frame that shows a scene of that size as large as it fits, centred between black bars. A frame that is
+    /// `kept` goes to the driver only when `finishKept` says where, which is mostly where it differs from the one
+    /// before.
+    void begin(Size scene, bool kept = false);
     void finish();
+    /// Of a kept frame: the pixels that may differ from the kept frame before; the whole target when that is unknown.
+    PixelArea changedArea();
+    /// Draws the kept frame within that area of the target, and keeps it.
+    void finishKept(const PixelArea& within);
+    /// Lets the next kept frame change the whole target, as when what the last one left has been lost.
+    void forgetKept();
 
     /// Draws the `source` pixels of the texture over the rectangle `place`.
     void drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform, Color tint);

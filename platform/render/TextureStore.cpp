@@ -117,6 +117,7 @@ void TextureStore::keepToBudget() {
         pictureBytes -= stalest->second.bytes;
         if (stalest->second.copy) stalest->second.texture->countDriverCopy(-1);
         pictures.erase(stalest);
+        ++freed;
     }
 }
 
@@ -171,6 +172,7 @@ void TextureStore::endFrame() {
     if (glyphPages.size() > mostGlyphPages) {
         glyphs.clear();
         glyphPages.clear();
+        ++freed;
     }
     ++frame;
 }

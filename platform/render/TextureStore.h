@@ -42,6 +42,8 @@ public:
 
     /// Nothing handed out before may be used afterwards.
     void endFrame();
+    /// Counts the times that driver textures were freed, after which a new one may have the address of an old one.
+    std::uint64_t losses() const { return freed; }
 
 private:
     struct StoredPicture {
@@ -77,6 +79,7 @@ private:
     bool waiting = false;
     double uploadSeconds = 0;  ///< spent in this frame
     double glyphSeconds = 0;   ///< spent in this frame on characters ahead of their draw
+    std::uint64_t freed = 0;
 
     std::unordered_map<std::uint64_t, StoredGlyph> glyphs;
     std::vector<DriverTexture> glyphPages;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "gui/TextField.h"
 #include "render/MessageBox.h"
 #include "render/Texture.h"
@@ -21,7 +22,21 @@ namespace {
 constexpr int mouseFinger = -1;
 /// After a stall the game loses time rather than leap ahead.
 constexpr float longestFrame = 0.1f;
-constexpr int backgroundWakeMilliseconds = 250;
+/// The longest that a window left alone sleeps, which also bounds how late the host hears of its own work.
+constexpr double longestWait = 0.25;
+
+Uint32 wakeEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+/// For the threads that post work for the game's thread, which may be waiting for input.
+void wakeGameThread() {
+    SDL_Event event{};
+    event.type = wakeEvent();
+    SDL_PushEvent(&event);
+}
+
 constexpr int displayLostStatus = 1;
 
 /// Once the display has gone nothing can be drawn or closed any more, and leaving through exit() would tear down the
@@ -42,6 +57,39 @@ void endWithTheDisplay(SDL_Window* window) {
 }
 
 }  // namespace
+
+/// Puts a part of the back buffer on the screen and leaves the rest of the screen as it was, where the driver can.
+struct Window::PartCopier {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+
+    explicit PartCopier(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+            std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+            return;
+        }
+        display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        void* shown = display ? display() : nullptr;
+        const char* names = shown && extensions ? extensions(shown, 0) : nullptr;
+        if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+            copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
+
+    bool ready() const { return copyPart && display() && drawable(); }
+    /// `height` is the window's, whose y the driver counts from the bottom.
+    void copy(const PixelArea& area, int height) const {
+        copyPart(display(), drawable(), area.x, height - area.y - area.height, area.width, area.height);
+    }
+
+    CurrentDisplay display = nullptr;
+    CurrentDrawable drawable = nullptr;
+    CopyPart copyPart = nullptr;
+};
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size pixels, std::string& error) {
     // Left to itself the library falls back on a driver that shows nothing.
@@ -84,13 +132,19 @@ std::unique_ptr<Window> Window::create(const std::string& title, Size pixels, st
 }
 
 Window::Window(SDL_Window* desktopWindow, SDL_Renderer* windowRenderer)
-    : window(desktopWindow), renderer(windowRenderer), canvas(std::make_unique<Canvas>(renderer)) {
+    : window(desktopWindow),
+      renderer(windowRenderer),
+      canvas(std::make_unique<Canvas>(renderer)),
+      partCopier(std::make_unique<PartCopier>(renderer)) {
     SDL_RenderSetVSync(renderer, 1);
     SDL_StopTextInput();
+    if (wakeEvent() != static_cast<Uint32>(-1)) mainThread::setWake(wakeGameThread);
 }
 
 Window::~Window() {
+    mainThread::setWake(nullptr);
     canvas.reset();
+    if (picture) SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     // Closes the display and stops the renderer's threads while the process can still wait for them.
@@ -98,22 +152,99 @@ Window::~Window() {
 }
 
 bool Window::runFrame(Lifecycle& application) {
-    using Clock = std::chrono::steady_clock;
     auto* director = Director::getInstance();
-    if (!director->isAnimating()) SDL_WaitEventTimeout(nullptr, backgroundWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
 
-    const auto started = Clock::now();
-    director->advance(std::min(longestFrame, std::chrono::duration<float>(started - lastFrame).count()));
-    lastFrame = started;
+    const auto started = std::chrono::steady_clock::now();
+    director->advance(secondsSinceLastFrame(longestFrame));
     followTextFocus();
-    if (director->isAnimating()) {
-        draw();
-        if (!canvas->statistics().incomplete) SDL_RenderPresent(renderer);
-    }
-    // Waking a little early leaves the pace to the display where that keeps it.
-    std::this_thread::sleep_until(started + std::chrono::duration<double>(director->frameInterval() * 0.97));
+    if (director->isAnimating()) showChanges();
+    awaitNextFrame(started);
     return !closed;
+}
+
+void Window::showChanges() {
+    if (drawingEveryFrame) {
+        draw();
+        return present();
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const PixelArea whole{0, 0, width, height};
+    if (pictureSpoiled) canvas->forgetKept();
+
+    if (partCopier->ready()) {
+        // The back buffer need only be right where it is copied. A large change is shown whole, in step with the
+        // display, and then drawn all over.
+        canvas->begin(winSize(), true);
+        Director::getInstance()->draw(*canvas);
+        PixelArea area = canvas->changedArea();
+        const bool showWhole = area.pixels() * 2 > whole.pixels();
+        if (showWhole) area = whole;
+        canvas->finishKept(area);
+        if (area.empty()) return;
+        if (showWhole) return present();
+        SDL_RenderFlush(renderer);
+        partCopier->copy(area, height);
+        ++shown;
+        return;
+    }
+
+    // Elsewhere the scene is kept in a picture of its own, which is changed in part and shown whole.
+    int pictureWidth = 0, pictureHeight = 0;
+    if (picture) SDL_QueryTexture(picture, nullptr, nullptr, &pictureWidth, &pictureHeight);
+    if (!picture || pictureWidth != width || pictureHeight != height) {
+        if (picture) SDL_DestroyTexture(std::exchange(picture, nullptr));
+        if (SDL_RenderTargetSupported(renderer))
+            picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!picture) {
+            draw();
+            return present();
+        }
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+        canvas->forgetKept();
+    }
+    SDL_SetRenderTarget(renderer, picture);
+    canvas->begin(winSize(), true);
+    Director::getInstance()->draw(*canvas);
+    const PixelArea area = canvas->changedArea();
+    canvas->finishKept(area);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (area.empty() && !pictureSpoiled) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    present();
+}
+
+void Window::present() {
+    if (canvas->statistics().incomplete) return;
+    SDL_RenderPresent(renderer);
+    pictureSpoiled = false;
+    ++shown;
+}
+
+void Window::awaitNextFrame(std::chrono::steady_clock::time_point frameStarted) {
+    auto* director = Director::getInstance();
+    const double interval = director->frameInterval();
+    // Pictures that are still on their way need frames, however still the scene.
+    const bool everyFrame = (drawingEveryFrame || canvas->statistics().incomplete) && director->isAnimating();
+    const double idle = everyFrame ? 0 : std::min(longestWait, director->secondsUntilDue().value_or(longestWait));
+    if (idle <= interval) {
+        // Waking a little early leaves the pace to the display where that keeps it.
+        std::this_thread::sleep_until(frameStarted + std::chrono::duration<double>(interval * 0.97));
+        return;
+    }
+    const auto until = frameStarted + std::chrono::duration<double>(idle);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+    // What ended the wait, and whatever the host does before the next frame, finds the clock caught up with it.
+    director->advance(secondsSinceLastFrame(static_cast<float>(idle) + longestFrame));
+}
+
+float Window::secondsSinceLastFrame(float longest) {
+    const auto now = std::chrono::steady_clock::now();
+    return std::min(longest, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
 }
 
 void Window::draw(const MessageBox* box) {
@@ -158,6 +289,7 @@ bool Window::ask(const std::string& title, const std::string& message, const std
             answer = offer(event, box);
         } while (!answer && SDL_PollEvent(&event));
     }
+    pictureSpoiled = true;
     return answer.value_or(false);
 }
 
@@ -197,7 +329,10 @@ void Window::handle(const SDL_Event& event, Lifecycle& application) {
     const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xffff); };
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: pictureSpoiled = true; break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) pictureSpoiled = true;
             if (const bool now = SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
                 now != std::exchange(minimised, now)) {
                 minimised ? application.didEnterBackground() : application.willEnterForeground();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "render/BoxSkin.h"
 #include "render/Canvas.h"
 
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -27,9 +29,14 @@ public:
     static std::unique_ptr<Window> openOffscreen(Size pixels);
     ~Window();
 
-    /// Handles the input, advances and draws one frame, and waits until the next is due. Returns false once the player
-    /// has closed the window.
+    /// Handles the input, advances one frame and shows what it changed, then waits until the next frame is due: at
+    /// once while anything moves, else when a timer is due, input arrives or a worker posts a result. Returns false
+    /// once the player has closed the window.
     bool runFrame(Lifecycle& application);
+    /// Draws and shows every frame whole, changed or not, at the frame interval; the measure of what the above saves.
+    void setDrawingEveryFrame(bool value) { drawingEveryFrame = value; }
+    /// Of the frames that `runFrame` put on the screen.
+    std::uint64_t framesShown() const { return shown; }
 
     /// Whether a frame is drawn without the pictures that are not ready yet, and then not shown, so that the last one
     /// stays; else they are decoded at once. Only the desktop's window is patient at first.
@@ -52,6 +59,13 @@ private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
     static std::unique_ptr<Window> create(const std::string& title, Size pixels, std::string& error);
     void draw(const MessageBox* box = nullptr);
+    /// Draws what changed onto the kept picture of the scene, and shows that picture when it changed or was spoiled.
+    void showChanges();
+    void present();
+    /// Waits for input, a timer or a worker, or at least until the next frame is due.
+    void awaitNextFrame(std::chrono::steady_clock::time_point frameStarted);
+    /// Of the wall clock since the last advance, but no more than `longest`.
+    float secondsSinceLastFrame(float longest);
     /// The answer that the event gives, if any.
     std::optional<bool> offer(const SDL_Event& event, MessageBox& box);
     void handle(const SDL_Event& event, Lifecycle& application);
@@ -61,10 +75,20 @@ private:
     Transform toScene() const;
     Vec2 fingerLocation(const SDL_Event& event) const;
 
+    struct PartCopier;
+
     SDL_Window* window;
     SDL_Renderer* renderer;
     std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<PartCopier> partCopier;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    /// Where the screen cannot be changed in part: the scene as last shown, which a frame changes only where it
+    /// differs. Null until needed, or where the driver cannot draw on pictures.
+    SDL_Texture* picture = nullptr;
+    /// Whether the screen may no longer show what was last drawn.
+    bool pictureSpoiled = true;
+    bool drawingEveryFrame = false;
+    std::uint64_t shown = 0;
     bool minimised = false;
     bool closed = false;
     BoxSkin boxSkin;

@@ -43,6 +43,12 @@ void Director::advance(float seconds) {
     Ref::drainPool();
 }
 
+std::optional<double> Director::secondsUntilDue() const {
+    if (!animating) return std::nullopt;
+    if (next || fadeElapsed < fadeDuration) return 0;
+    return paused ? std::nullopt : clock.secondsUntilDue();
+}
+
 void Director::show(Handle<Node> scene) {
     if (running) {
         running->keepForFrame();

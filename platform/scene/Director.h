@@ -2,6 +2,8 @@
 // feeds it time and input; it keeps no clock of its own.
 #pragma once
 
+#include <optional>
+
 #include "scene/Node.h"
 #include "scene/Scheduler.h"
 #include "scene/TouchDispatcher.h"
@@ -54,6 +56,9 @@ public:
 
     /// One frame: what other threads have posted, timers and actions, the change of scene, the pool.
     void advance(float seconds);
+    /// How long the scene may be left alone: 0 while something moves or the scene changes, the time until the next
+    /// timer otherwise, and none when only input or a worker's result can change it.
+    std::optional<double> secondsUntilDue() const;
     void draw(Canvas& canvas) const;
     void touchBegan(int finger, Vec2 location);
     void touchMoved(int finger, Vec2 location) { dispatcher.moved(finger, location); }

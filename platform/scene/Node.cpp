@@ -226,6 +226,21 @@ void Node::advance(float seconds) {
     if (actions.empty() && timers.empty()) scheduler().remove(*this);
 }
 
+double Node::secondsUntilDue(float timeScale) const {
+    const float scale = unscaled ? 1 : timeScale;
+    if (scale <= 0) return -1;
+    double soonest = -1;
+    for (const auto& action : actions) {
+        if (action) return 0;
+    }
+    for (const auto& timer : timers) {
+        if (!timer) continue;
+        const double due = std::max(0.0, timer->remaining - timeTolerance) / scale;
+        if (soonest < 0 || due < soonest) soonest = due;
+    }
+    return soonest;
+}
+
 void Node::visit(Canvas& canvas, const DrawState& inherited) const {
     if (!look.visible || look.opacity == 0) return;
     DrawState state{inherited.transform * toParent(), inherited.tint};

@@ -217,6 +217,8 @@ private:
     void startTimer(TimerKey key, float seconds, bool repeats, std::function<void(float)> task);
     void stopTimer(TimerKey key);
     void advance(float seconds);
+    /// Of the wall clock, at that time scale, until the node's next turn does something; negative when never.
+    double secondsUntilDue(float timeScale) const;
     void cleanUp();
     void adoptStandIn(Node* standIn, int tag);
     void visit(Canvas& canvas, const DrawState& inherited) const;

@@ -45,4 +45,14 @@ void Scheduler::advance(float seconds) {
     for (int slot = 0; Node * node : nodes) node->schedulerSlot = slot++;
 }
 
+std::optional<double> Scheduler::secondsUntilDue() const {
+    std::optional<double> soonest;
+    for (const Node* node : nodes) {
+        const double due = node ? node->secondsUntilDue(scale) : -1;
+        if (due >= 0 && (!soonest || due < *soonest)) soonest = due;
+        if (soonest == 0.0) break;
+    }
+    return soonest;
+}
+
 }  // namespace kestal

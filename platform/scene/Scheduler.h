@@ -1,6 +1,7 @@
 // Gives each running node that has timers or actions its turn, once a frame.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace kestal {
@@ -17,6 +18,8 @@ public:
     void setTimeScale(float value) { scale = value; }
 
     void advance(float seconds);
+    /// The wall-clock seconds until a timer or an action next has work; none while nothing waits to run.
+    std::optional<double> secondsUntilDue() const;
 
 private:
     friend class Node;

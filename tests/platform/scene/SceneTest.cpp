@@ -141,6 +141,41 @@ TEST_F(Scene, PauseAndBackgroundStopTheClock) {
     EXPECT_EQ(probe->ticks, 1);
 }
 
+TEST_F(Scene, TheClockTellsWhenTheSceneNextChangesByItself) {
+    const auto due = [&] { return director->secondsUntilDue(); };
+    EXPECT_EQ(due(), std::nullopt) << "nothing waits to run";
+
+    auto* probe = add("a", &events);
+    probe->every(0.5f, &Probe::tick);
+    wait(0.2f);
+    EXPECT_NEAR(due().value_or(-1), 0.3, 0.01);
+    auto* later = add("b", &events);
+    later->after(0.1f, [] {});
+    EXPECT_NEAR(due().value_or(-1), 0.1, 0.01) << "the soonest timer";
+    wait(0.2f);
+    EXPECT_NEAR(due().value_or(-1), 0.1, 0.01) << "a timer that ran once is gone";
+
+    setTimeScale(0.5f);
+    EXPECT_NEAR(due().value_or(-1), 0.2, 0.01) << "game time runs at half the pace";
+    setTimeScale(0);
+    EXPECT_EQ(due(), std::nullopt);
+    later->ignoreTimeScale();
+    later->after(0.4f, [] {});
+    EXPECT_NEAR(due().value_or(-1), 0.4, 0.01);
+    setTimeScale(1);
+
+    director->pause();
+    EXPECT_EQ(due(), std::nullopt);
+    director->resume();
+    later->run(act::delay(5));
+    EXPECT_EQ(due(), 0.0) << "an action works every frame";
+    later->stopActions();
+    director->replaceScene(Node::create(), 0.5f);
+    EXPECT_EQ(due(), 0.0) << "a change of scene fades";
+    wait(1);
+    EXPECT_EQ(due(), std::nullopt);
+}
+
 TEST_F(Scene, TheOldSceneLeavesBeforeTheNewEntersAndNoTouchLandsMeanwhile) {
     add("old", &events, TouchMode::swallowing);
     director->replaceScene(make<Probe>("dropped", &events), 0.5f);
