@@ -58,7 +58,8 @@ void endWithTheDisplay(SDL_Window* window) {
 
 }  // namespace
 
-/// Puts a part of the back buffer on the screen and leaves the rest of the screen as it was, where the driver can.
+/// How a change can be shown without drawing the whole window again: where the window keeps what was drawn on it, or
+/// where the driver copies a part of the back buffer to the screen and leaves the rest of the screen as it was.
 struct Window::PartCopier {
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
@@ -67,10 +68,10 @@ struct Window::PartCopier {
 
     explicit PartCopier(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
-            std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
-            return;
-        }
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+        int doubleBuffered = 1;
+        singleBuffered = SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &doubleBuffered) == 0 && doubleBuffered == 0;
+        if (singleBuffered || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
         display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
         drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
         const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
@@ -80,12 +81,13 @@ struct Window::PartCopier {
             copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     }
 
-    bool ready() const { return copyPart && display() && drawable(); }
+    bool ready() const { return singleBuffered || (copyPart && display() && drawable()); }
     /// `height` is the window's, whose y the driver counts from the bottom.
     void copy(const PixelArea& area, int height) const {
         copyPart(display(), drawable(), area.x, height - area.y - area.height, area.width, area.height);
     }
 
+    bool singleBuffered = false;
     CurrentDisplay display = nullptr;
     CurrentDrawable drawable = nullptr;
     CopyPart copyPart = nullptr;
@@ -171,16 +173,16 @@ void Window::showChanges() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const PixelArea whole{0, 0, width, height};
-    if (pictureSpoiled) canvas->forgetKept();
+    if (screenSpoiled) canvas->forgetKept();
 
     if (partCopier->ready()) {
-        // The back buffer need only be right where it is copied. A large change is shown whole, in step with the
+        // A back buffer need only be right where it is copied. A large change is shown whole, in step with the
         // display, and then drawn all over.
         canvas->begin(winSize(), true);
         Director::getInstance()->draw(*canvas);
         PixelArea area = canvas->changedArea();
-        const bool showWhole = area.pixels() * 2 > whole.pixels();
-        if (showWhole) area = whole;
+        const bool showWhole = partCopier->singleBuffered || area.pixels() * 2 > whole.pixels();
+        if (showWhole && !partCopier->singleBuffered) area = whole;
         canvas->finishKept(area);
         if (area.empty()) return;
         if (showWhole) return present();
@@ -211,7 +213,7 @@ void Window::showChanges() {
     const PixelArea area = canvas->changedArea();
     canvas->finishKept(area);
     SDL_SetRenderTarget(renderer, nullptr);
-    if (area.empty() && !pictureSpoiled) return;
+    if (area.empty() && !screenSpoiled) return;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     present();
@@ -220,7 +222,7 @@ void Window::showChanges() {
 void Window::present() {
     if (canvas->statistics().incomplete) return;
     SDL_RenderPresent(renderer);
-    pictureSpoiled = false;
+    screenSpoiled = false;
     ++shown;
 }
 
@@ -248,6 +250,8 @@ float Window::secondsSinceLastFrame(float longest) {
 }
 
 void Window::draw(const MessageBox* box) {
+    // Over whatever the kept frame left, in a window that keeps what is drawn on it.
+    screenSpoiled = true;
     canvas->begin(winSize());
     Director::getInstance()->draw(*canvas);
     if (box) box->draw(*canvas);
@@ -289,7 +293,6 @@ bool Window::ask(const std::string& title, const std::string& message, const std
             answer = offer(event, box);
         } while (!answer && SDL_PollEvent(&event));
     }
-    pictureSpoiled = true;
     return answer.value_or(false);
 }
 
@@ -330,9 +333,9 @@ void Window::handle(const SDL_Event& event, Lifecycle& application) {
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: pictureSpoiled = true; break;
+        case SDL_RENDER_DEVICE_RESET: screenSpoiled = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) pictureSpoiled = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) screenSpoiled = true;
             if (const bool now = SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
                 now != std::exchange(minimised, now)) {
                 minimised ? application.didEnterBackground() : application.willEnterForeground();

@@ -86,7 +86,7 @@ private:
     /// differs. Null until needed, or where the driver cannot draw on pictures.
     SDL_Texture* picture = nullptr;
     /// Whether the screen may no longer show what was last drawn.
-    bool pictureSpoiled = true;
+    bool screenSpoiled = true;
     bool drawingEveryFrame = false;
     std::uint64_t shown = 0;
     bool minimised = false;

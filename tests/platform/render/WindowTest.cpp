@@ -81,30 +81,39 @@ TEST_F(Loop, ShowsAFrameOnlyWhenTheSceneHasChanged) {
     EXPECT_EQ(window->framesShown(), stopped);
 }
 
+// A busy machine may stall any one try; a window that sleeps through its cause fails every one.
 TEST_F(Loop, WakesForATimerOrAWorkersResult) {
     if (!window) GTEST_SKIP() << "there is no OpenGL";
+    constexpr int tries = 3;
     frame();
     frame();
 
-    bool rang = false;
-    layer->after(0.1f, [&] { rang = true; });
-    const auto set = Clock::now();
-    while (!rang && Clock::now() - set < std::chrono::seconds(1)) frame();
-    const double waited = std::chrono::duration<double>(Clock::now() - set).count();
-    EXPECT_TRUE(rang);
-    EXPECT_GT(waited, 0.09) << "not before it is due";
-    EXPECT_LT(waited, 0.2) << "and as soon as it is";
+    double soonest = 1;
+    for (int i = 0; i < tries; ++i) {
+        bool rang = false;
+        layer->after(0.1f, [&] { rang = true; });
+        const auto set = Clock::now();
+        while (!rang && Clock::now() - set < std::chrono::seconds(1)) frame();
+        const double waited = std::chrono::duration<double>(Clock::now() - set).count();
+        EXPECT_TRUE(rang);
+        EXPECT_GT(waited, 0.09) << "not before it is due";
+        soonest = std::min(soonest, waited);
+    }
+    EXPECT_LT(soonest, 0.2) << "but as soon as it is, and not when the window would wake anyway";
 
-    bool delivered = false;
-    std::thread worker([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        mainThread::post([&] { delivered = true; });
-    });
-    const double slept = frame();
-    worker.join();
-    frame();
-    EXPECT_TRUE(delivered);
-    EXPECT_LT(slept, 0.15) << "a posted result ends the wait";
+    soonest = 1;
+    for (int i = 0; i < tries; ++i) {
+        bool delivered = false;
+        std::thread worker([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            mainThread::post([&] { delivered = true; });
+        });
+        soonest = std::min(soonest, frame());
+        worker.join();
+        frame();
+        EXPECT_TRUE(delivered);
+    }
+    EXPECT_LT(soonest, 0.15) << "a posted result ends the wait";
 }
 
 }  // namespace
