@@ -12,6 +12,7 @@
 #include "core/state/GameDataManager.h"
 #include "net/Http.h"
 #include "render/Pictures.h"
+#include "support/Battles.h"
 #include "support/Hub.h"
 
 namespace kestal {
@@ -48,6 +49,20 @@ void press(const Widget* widget) {
 }
 
 void press(int tag) { press(Director::getInstance()->runningScene()->widget(tag)); }
+
+/// The widget of that tag that is drawn last, in the panel on top when the screen beneath has one of that tag too;
+/// null when none is on show.
+Widget* shown(int tag, Node* node = nullptr) {
+    if (!node) node = Director::getInstance()->runningScene();
+    if (!node->isVisible()) return nullptr;
+    for (auto child = node->children().rbegin(); child != node->children().rend(); ++child) {
+        if (Widget* found = shown(tag, child->get())) return found;
+    }
+    auto* widget = dynamic_cast<Widget*>(node);
+    return widget && widget->tag() == tag ? widget : nullptr;
+}
+
+bool isShown(int tag) { return shown(tag) != nullptr; }
 
 /// Logged in, with answers from the network's thread, in a window that behaves as the desktop's.
 void enterHub() {
@@ -106,6 +121,50 @@ void screen_open_tavern_draw(benchmark::State& state) {
     leave();
 }
 
+/// The preview of a star-up, which the generals screen opens over itself with the server's answer.
+void screen_open_star_up(benchmark::State& state) {
+    constexpr int starTab = 53335, tickCheap = 53331, preview = 53333, previewProgress = 54980;
+    if (!offscreenWindow()) return state.SkipWithError("there is no OpenGL");
+    enterHub();
+    press(test::hub::generals);
+    playFrames(2);
+    if (!isShown(starTab)) return state.SkipWithError("there is no star tab");
+    press(shown(starTab));
+    playFrames(1);
+    if (!isShown(tickCheap) || !isShown(preview)) return state.SkipWithError("the star tab did not open");
+    press(shown(tickCheap));
+    playFrames(1);
+    if (isShown(previewProgress)) return state.SkipWithError("the preview is open already");
+    for (auto _ : state) {
+        pictures::forgetAll();
+        state.counters["worst_frame_ms"] = playFrames(2, [] { press(shown(preview)); });
+    }
+    if (!isShown(previewProgress)) state.SkipWithError("the preview did not open");
+    leave();
+}
+
+/// The results of a won stage, from the server's answer to the report through the panel's slide.
+void screen_open_results(benchmark::State& state) {
+    constexpr int units = 42, startButton = 52, firstStage = 151, resultTime = 125;
+    if (!offscreenWindow()) return state.SkipWithError("there is no OpenGL");
+    enterHub();
+    bench::muster(units, bench::Mortality::mortal);
+    auto& data = gameData();
+    data.fightType = FightTypeStage;
+    data.battleId = 1;
+    data.stageId = firstStage;
+    playFrames(scenes::fadeSeconds + 0.1, scenes::showBattle);
+    playFrames(0.5, [] { press(gameData().fightUIPanel->widget(startButton)); });
+    if (isShown(resultTime)) return state.SkipWithError("the results show already");
+    for (auto _ : state) {
+        pictures::forgetAll();
+        test::decideBattle(true);
+        state.counters["worst_frame_ms"] = playFrames(2);
+    }
+    if (!isShown(resultTime)) state.SkipWithError("the results did not show");
+    leave();
+}
+
 [[maybe_unused]] const bool registered = [] {
     for (const auto& [name, button] : bench::hubScreens()) {
         benchmark::RegisterBenchmark(("screen_open/" + name).c_str(), screen_open, button)
@@ -115,9 +174,14 @@ void screen_open_tavern_draw(benchmark::State& state) {
     benchmark::RegisterBenchmark("screen_open/battle", screen_open_battle)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen_open/tavern_draw", screen_open_tavern_draw)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, panel] :
+         {std::pair<const char*, void (*)(benchmark::State&)>{"tavern_draw", screen_open_tavern_draw},
+          {"star_up", screen_open_star_up},
+          {"results", screen_open_results}}) {
+        benchmark::RegisterBenchmark((std::string("screen_open/") + name).c_str(), panel)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 
