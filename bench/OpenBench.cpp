@@ -143,6 +143,25 @@ void screen_open_star_up(benchmark::State& state) {
     leave();
 }
 
+/// What the first star chest of the first chapter held, which its stage panel shows over itself with the server's
+/// answer.
+void screen_open_chest(benchmark::State& state) {
+    constexpr int firstChest = 180, giftClose = 1928;
+    if (!offscreenWindow()) return state.SkipWithError("there is no OpenGL");
+    enterHub();
+    press(test::hub::chapter(1));
+    playFrames(2);
+    const Widget* chest = shown(firstChest);
+    if (!chest || !chest->isTouchEnabled()) return state.SkipWithError("the first chest cannot be opened");
+    if (isShown(giftClose)) return state.SkipWithError("the chest is open already");
+    for (auto _ : state) {
+        pictures::forgetAll();
+        state.counters["worst_frame_ms"] = playFrames(2, [chest] { press(chest); });
+    }
+    if (!isShown(giftClose)) state.SkipWithError("the chest did not open");
+    leave();
+}
+
 /// The results of a won stage, from the server's answer to the report through the panel's slide.
 void screen_open_results(benchmark::State& state) {
     constexpr int units = 42, startButton = 52, firstStage = 151, resultTime = 125;
@@ -177,6 +196,7 @@ void screen_open_results(benchmark::State& state) {
     for (const auto& [name, panel] :
          {std::pair<const char*, void (*)(benchmark::State&)>{"tavern_draw", screen_open_tavern_draw},
           {"star_up", screen_open_star_up},
+          {"chest", screen_open_chest},
           {"results", screen_open_results}}) {
         benchmark::RegisterBenchmark((std::string("screen_open/") + name).c_str(), panel)
             ->Iterations(1)

@@ -24,8 +24,11 @@ constexpr int enterServer = 16;
 
 void giveAFewDaysOfPlay(server::PlayerEditor& player) {
     constexpr int level = 25, chapters = 8, firstGeneral = 1010, generals = 20;
+    constexpr int firstEliteStage = 151, eliteStagesWon = 4;
     player.setLevel(level);
     for (int chapter = 1; chapter <= chapters; ++chapter) player.clearChapter(chapter);
+    // A cleared chapter opens on its elite stages, whose first chest wants ten of their stars: this one is to open.
+    for (int stage = firstEliteStage; stage < firstEliteStage + eliteStagesWon; ++stage) player.clearStage(stage);
     for (int n = 0; n < generals; ++n) player.addGeneral({.model = firstGeneral + n, .level = level});
 }
 
