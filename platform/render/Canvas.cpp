@@ -331,10 +331,10 @@ void Canvas::drawText(std::u32string_view line, Vec2 pen, float fontSize, float 
 
 void Canvas::setPatient(bool patient) { state->patient = patient; }
 
-void Canvas::rehearse(const std::function<void()>& draw) {
+void Canvas::rehearse(const std::function<void()>& draw, bool characters) {
     state->flush();
     state->rehearsing = true;
-    state->rehearsalOver = false;
+    state->rehearsalOver = !characters;
     draw();
     state->rehearsing = false;
 }

@@ -59,9 +59,9 @@ public:
     /// A patient canvas leaves out the pictures that are not ready yet, for a few frames at most, rather than decode
     /// them in the middle of a frame, and says so in `Statistics::incomplete`: such a frame is not to be shown.
     void setPatient(bool patient);
-    /// Runs `draw` without drawing: its pictures are only asked for ahead, and its characters rendered while this
-    /// frame's time for that lasts. For a scene that is about to be shown.
-    void rehearse(const std::function<void()>& draw);
+    /// Runs `draw` without drawing: its pictures are only asked for ahead, and unless `characters` is false its
+    /// characters rendered while this frame's time for that lasts. For a scene that is about to be shown.
+    void rehearse(const std::function<void()>& draw, bool characters = true);
 
     struct Statistics {
         int drawCalls = 0;

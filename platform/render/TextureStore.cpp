@@ -1,5 +1,6 @@
 #include "render/TextureStore.h"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 
@@ -66,8 +67,14 @@ void TextureStore::startUpload(StoredPicture& stored) {
     const double started = secondsWorked();
     const bool fromWorker = stored.texture->isPrepared();
     if (const auto pixels = stored.texture->takePixels()) {
+        const double creating = secondsWorked();
         stored.copy.reset(
             SDL_CreateTexture(renderer, pixels->format, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
+        const double area = static_cast<double>(pixels->width) * pixels->height;
+        // The slowest seen, so that a frame is not overrun on a good day's figure.
+        if (stored.copy && area >= pixelsAtOnce) {
+            creationSecondsPerPixel = std::max(creationSecondsPerPixel, (secondsWorked() - creating) / area);
+        }
         if (stored.copy) {
             SDL_SetTextureBlendMode(stored.copy.get(), pixels->blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             stored.unsent = pixels;
@@ -100,13 +107,21 @@ void TextureStore::sendAhead() {
     for (Texture* texture : texture::prepared()) {
         if (uploadSeconds >= uploadSecondsPerFrame) return;
         StoredPicture& stored = entry(*texture);
-        if (!stored.copy && !stored.broken) startUpload(stored);
+        if (!stored.copy && !stored.broken) {
+            if (!fitsInFrame(*texture)) continue;
+            startUpload(stored);
+        }
         if (stored.unsent) sendRows(stored, false);
     }
     for (auto& [texture, stored] : pictures) {
         if (uploadSeconds >= uploadSecondsPerFrame) return;
         if (stored.unsent) sendRows(stored, false);
     }
+}
+
+bool TextureStore::fitsInFrame(const Texture& texture) const {
+    const double seconds = creationSecondsPerPixel * texture.size().width * texture.size().height;
+    return seconds <= uploadSecondsPerFrame - uploadSeconds || (uploadSeconds == 0 && glyphSeconds == 0);
 }
 
 void TextureStore::keepToBudget() {

@@ -65,6 +65,9 @@ private:
     void sendRows(StoredPicture& stored, bool all);
     /// Between frames: sends the pixels that the workers have prepared, as far as the time allows.
     void sendAhead();
+    /// Whether the driver's copy of that picture, which is made all at once, can be made ahead in this frame: when it
+    /// takes no more than the time left, or in a frame that has done no other work ahead.
+    bool fitsInFrame(const Texture& texture) const;
     /// Frees the pictures that have gone unused for longest, but none that this frame has used.
     void keepToBudget();
     StoredGlyph store(char32_t character, int pixelSize, int outlinePixels);
@@ -79,6 +82,8 @@ private:
     bool waiting = false;
     double uploadSeconds = 0;  ///< spent in this frame
     double glyphSeconds = 0;   ///< spent in this frame on characters ahead of their draw
+    /// What making a driver texture of many pixels has taken at most, by its pixels.
+    double creationSecondsPerPixel = 0;
     std::uint64_t freed = 0;
 
     std::unordered_map<std::uint64_t, StoredGlyph> glyphs;

@@ -1,5 +1,7 @@
 #include "scene/Director.h"
 
+#include <utility>
+
 #include "base/MainThread.h"
 #include "render/Canvas.h"
 
@@ -18,6 +20,7 @@ void Director::replaceScene(Node* scene, float fadeSeconds) {
     if (!scene) return;
     if (next) next->keepForFrame();
     next = scene;
+    nextIsNew = true;
     fadeDuration = fadeSeconds;
     fadeElapsed = 0;
     dispatcher.cancelAll();
@@ -66,8 +69,9 @@ void Director::end() {
 }
 
 void Director::draw(Canvas& canvas) const {
-    // The scene that waits for the fade's darkest moment gets its pictures and characters ready meanwhile.
-    if (next) canvas.rehearse([&] { next->visit(canvas, {}); });
+    // The scene that waits for the fade's darkest moment gets its pictures and characters ready meanwhile; its
+    // characters from the frame after the one that has built it.
+    if (next) canvas.rehearse([&] { next->visit(canvas, {}); }, !std::exchange(nextIsNew, false));
     if (running) running->visit(canvas, {});
     if (fadeElapsed < fadeDuration) {
         const float darkness = 1 - std::abs(2 * fadeElapsed / fadeDuration - 1);

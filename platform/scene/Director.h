@@ -77,6 +77,8 @@ private:
     TouchDispatcher dispatcher;
     Handle<Node> running;
     Handle<Node> next;
+    /// Not drawn yet, not even ahead.
+    mutable bool nextIsNew = false;
     float fadeDuration = 0;
     float fadeElapsed = 0;
     Size frame{1136, 640};
