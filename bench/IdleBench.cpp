@@ -13,12 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct NoApplication : Lifecycle {
-    bool didFinishLaunching() override { return true; }
-    void didEnterBackground() override {}
-    void willEnterForeground() override {}
-};
-
 /// The graphics driver's threads included.
 double secondsOfProcessor() {
     std::timespec time{};
@@ -28,7 +22,7 @@ double secondsOfProcessor() {
 
 /// Real frames on the wall clock.
 void look(Window& window, double seconds) {
-    NoApplication application;
+    NoLifecycle application;
     for (const auto until = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < until;)
         window.runFrame(application);
 }

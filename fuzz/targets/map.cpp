@@ -4,11 +4,6 @@
 
 using namespace kestal;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::setUpGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::offer("map/fuzz.tmx", data, size);
     TileMap::create("map/fuzz.tmx");

@@ -18,11 +18,6 @@ void readFrom(const std::filesystem::path& folder) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::setUpGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::filesystem::create_directories(first);
     std::ofstream(first / "settings.json", std::ios::binary | std::ios::trunc)

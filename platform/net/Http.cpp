@@ -1,12 +1,10 @@
 #include "net/Http.h"
 
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <thread>
 
+#include "base/JobQueue.h"
 #include "base/MainThread.h"
 #include "net/Transfer.h"
 
@@ -20,11 +18,7 @@ Response postNow(const Request& request, std::stop_token stop) {
 /// Sends in order, so that the server sees the player's actions in the order they were made.
 class Worker {
 public:
-    void add(Request request, Completion answer) {
-        const std::lock_guard lock(mutex);
-        jobs.push_back({std::move(request), std::move(answer)});
-        jobAdded.notify_one();
-    }
+    void add(Request request, Completion answer) { jobs.add({std::move(request), std::move(answer)}); }
 
 private:
     struct Job {
@@ -32,20 +26,9 @@ private:
         Completion answer;
     };
 
-    std::optional<Job> next(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        jobAdded.wait(lock, stop, [this] { return !jobs.empty(); });
-        if (stop.stop_requested()) return std::nullopt;
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        return job;
-    }
-
-    std::mutex mutex;
-    std::condition_variable_any jobAdded;
-    std::deque<Job> jobs;
+    JobQueue<Job> jobs;
     std::jthread thread{[this](const std::stop_token& stop) {
-        while (const auto job = next(stop)) job->answer(postNow(job->request, stop));
+        while (const auto job = jobs.next(stop)) job->answer(postNow(job->request, stop));
     }};
 };
 

@@ -7,16 +7,15 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <thread>
 
+#include "base/JobQueue.h"
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "storage/Files.h"
@@ -166,38 +165,22 @@ public:
         : finished(std::move(done)) {
         for (auto& thread : threads) {
             thread = std::jthread([this](const std::stop_token& stop) {
-                while (const auto job = next(stop))
+                while (const auto job = jobs.next(stop))
                     finished(job->number, texture::decode(job->path, job->kind, job->size));
             });
         }
     }
 
-    void add(Job job) {
-        const std::lock_guard lock(mutex);
-        jobs.push_back(std::move(job));
-        jobAdded.notify_one();
-    }
+    void add(Job job) { jobs.add(std::move(job)); }
 
     /// Returns whether the job was still waiting; one that has begun runs to its end.
     bool cancel(std::uint64_t number) {
-        const std::lock_guard lock(mutex);
-        return std::erase_if(jobs, [number](const Job& job) { return job.number == number; }) > 0;
+        return jobs.drop([number](const Job& job) { return job.number == number; }) > 0;
     }
 
 private:
-    std::optional<Job> next(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        jobAdded.wait(lock, stop, [this] { return !jobs.empty(); });
-        if (stop.stop_requested()) return std::nullopt;
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        return job;
-    }
-
     std::function<void(std::uint64_t, std::shared_ptr<const Pixels>)> finished;
-    std::mutex mutex;
-    std::condition_variable_any jobAdded;
-    std::deque<Job> jobs;
+    JobQueue<Job> jobs;
     std::jthread threads[decoders];
 };
 

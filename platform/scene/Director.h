@@ -19,6 +19,13 @@ public:
     virtual void willEnterForeground() = 0;
 };
 
+/// For a back end that shows a scene with no game behind it, as tests and benchmarks do.
+struct NoLifecycle final : Lifecycle {
+    bool didFinishLaunching() override { return true; }
+    void didEnterBackground() override {}
+    void willEnterForeground() override {}
+};
+
 class Director {
 public:
     static Director* getInstance();

@@ -16,12 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct NoApplication : Lifecycle {
-    bool didFinishLaunching() override { return true; }
-    void didEnterBackground() override {}
-    void willEnterForeground() override {}
-};
-
 class Loop : public testing::Test {
 protected:
     Loop() : window(offscreen()) {
@@ -49,7 +43,7 @@ protected:
 
     Director* director = Director::getInstance();
     Window* window;
-    NoApplication application;
+    NoLifecycle application;
     ColorLayer* layer = nullptr;
 };
 
