@@ -1,10 +1,15 @@
 #include "render/Pictures.h"
 
+#include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
+#include "base/JobQueue.h"
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "storage/Files.h"
 
 namespace kestal::pictures {
@@ -12,11 +17,29 @@ namespace {
 
 constexpr float loosePixelsPerPoint = 2;
 
+/// A frame list as read from its file, which any thread can do.
+struct FrameList {
+    struct Place {
+        std::string name;
+        Rect source;
+        Rect trimmed;
+        Size size;
+    };
+    std::string texture;
+    std::vector<Place> frames;
+};
+
 struct Cache {
     std::unordered_map<std::string, Handle<Texture>> textures;
     std::unordered_map<std::string, Handle<Frame>> frames;
     std::unordered_map<std::string, Handle<Animation>> animations;
     std::set<std::string> lists;
+    struct ReadAhead {
+        bool done = false;
+        std::optional<FrameList> list;  ///< none when the file is absent or broken
+    };
+    /// Read ahead on the worker, by the path that they were read from.
+    std::unordered_map<std::string, ReadAhead> readAhead;
 };
 
 Cache& cache() {
@@ -32,31 +55,90 @@ pugi::xml_node entry(pugi::xml_node dictionary, std::string_view key) {
     return {};
 }
 
-Frame* frameOfSheet(pugi::xml_node description, Texture* sheet, float density) {
+FrameList::Place placeOnSheet(const char* name, pugi::xml_node description, float density) {
     const auto pixels = [&](const char* key) { return static_cast<float>(entry(description, key).text().as_int()); };
-    auto* frame = make<Frame>();
-    frame->texture = sheet;
-    frame->source = {{pixels("x"), pixels("y")}, {pixels("width"), pixels("height")}};
-    frame->size = {pixels("sourceWidth") / density, pixels("sourceHeight") / density};
-    frame->trimmed = {{pixels("left") / density, frame->size.height - (pixels("top") + pixels("height")) / density},
-                      {pixels("width") / density, pixels("height") / density}};
-    return frame;
+    const Size size{pixels("sourceWidth") / density, pixels("sourceHeight") / density};
+    return {name,
+            {{pixels("x"), pixels("y")}, {pixels("width"), pixels("height")}},
+            {{pixels("left") / density, size.height - (pixels("top") + pixels("height")) / density},
+             {pixels("width") / density, pixels("height") / density}},
+            size};
 }
+
+/// None when the file is absent or broken.
+std::optional<FrameList> readList(const std::string& path) {
+    const auto content = path.empty() ? std::nullopt : files::readPath(path);
+    if (!content) return std::nullopt;
+    pugi::xml_document document;
+    if (!document.load_buffer(content->data(), content->size())) return std::nullopt;
+    const auto root = document.child("plist").child("dict"), metadata = entry(root, "metadata");
+    const float density = entry(metadata, "density").text().as_float();
+    FrameList list{entry(metadata, "texture").text().get(), {}};
+    if (density <= 0 || list.texture.empty()) return std::nullopt;
+    for (const auto name : entry(root, "frames").children("key")) {
+        list.frames.push_back(placeOnSheet(name.text().get(), name.next_sibling(), density));
+    }
+    return list;
+}
+
+/// Reads the lists asked for ahead, one after another, and hands them to the game's thread.
+class ListReader {
+public:
+    ListReader()
+        : thread([this](const std::stop_token& stop) {
+              while (auto path = paths.next(stop)) {
+                  auto list = std::make_shared<std::optional<FrameList>>(readList(*path));
+                  mainThread::post([path = std::move(*path), list] {
+                      // A list forgotten meanwhile is let go.
+                      if (const auto waiting = cache().readAhead.find(path); waiting != cache().readAhead.end())
+                          waiting->second = {true, std::move(*list)};
+                  });
+              }
+          }) {}
+
+    void add(std::string path) { paths.add(std::move(path)); }
+
+private:
+    JobQueue<std::string> paths;
+    std::jthread thread;
+};
 
 }  // namespace
 
+void readFramesAhead(const std::string& list) {
+    static auto& reader = *new ListReader;
+    const std::string path = files::find(list);
+    if (cache().lists.contains(list) || path.empty() || cache().readAhead.contains(path)) return;
+    cache().readAhead.emplace(path, Cache::ReadAhead{});
+    reader.add(path);
+}
+
+bool areFramesRead(const std::string& list) {
+    if (cache().lists.contains(list)) return true;
+    const auto waiting = cache().readAhead.find(files::find(list));
+    return waiting == cache().readAhead.end() || waiting->second.done;
+}
+
 void addFrames(const std::string& list) {
     if (cache().lists.contains(list)) return;
-    const auto content = files::read(list).value_or("");
-    pugi::xml_document document;
-    const bool parsed = document.load_buffer(content.data(), content.size());
-    const auto root = document.child("plist").child("dict"), metadata = entry(root, "metadata");
-    const float density = entry(metadata, "density").text().as_float();
-    Texture* sheet = parsed && density > 0 ? texture(entry(metadata, "texture").text().get()) : nullptr;
+    const std::string path = files::find(list);
+    std::optional<FrameList> read;
+    if (auto waiting = cache().readAhead.extract(path); waiting && waiting.mapped().done) {
+        read = std::move(waiting.mapped().list);
+    } else {
+        // What the worker has not finished is read again rather than waited for.
+        read = readList(path);
+    }
+    Texture* sheet = read ? texture(read->texture) : nullptr;
     if (!sheet) return log::missing("the frame list \"{}\" is absent or broken", list);
 
-    for (const auto name : entry(root, "frames").children("key")) {
-        cache().frames[name.text().get()] = frameOfSheet(name.next_sibling(), sheet, density);
+    for (auto& place : read->frames) {
+        auto* frame = make<Frame>();
+        frame->texture = sheet;
+        frame->source = place.source;
+        frame->trimmed = place.trimmed;
+        frame->size = place.size;
+        cache().frames[std::move(place.name)] = frame;
     }
     cache().lists.insert(list);
 }

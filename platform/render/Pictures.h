@@ -25,6 +25,11 @@ namespace pictures {
 
 /// Makes the frames of a property list known by their names. A list is read once.
 void addFrames(const std::string& list);
+/// Starts reading the list on a worker thread, for an `addFrames` to come, which takes what the worker read once it
+/// is there and else reads the list itself.
+void readFramesAhead(const std::string& list);
+/// Whether `addFrames` would find the list read, or have to read it: false only while the worker reads it.
+bool areFramesRead(const std::string& list);
 
 /// The frame of that name, or else the file, at two pixels to a point. Null, with a line in the log, when there is
 /// neither. Its pixels start being decoded, for it is about to be drawn.

@@ -21,6 +21,7 @@ void Director::replaceScene(Node* scene, float fadeSeconds) {
     if (next) next->keepForFrame();
     next = scene;
     nextIsNew = true;
+    nextJustAsked = true;
     fadeDuration = fadeSeconds;
     fadeElapsed = 0;
     dispatcher.cancelAll();
@@ -41,7 +42,13 @@ void Director::advance(float seconds) {
     if (animating) {
         if (!paused) clock.advance(seconds);
         fadeElapsed = std::min(fadeDuration, fadeElapsed + seconds + timeTolerance);
-        if (next && fadeElapsed >= fadeDuration / 2) show(std::exchange(next, nullptr));
+        if (next && fadeElapsed >= fadeDuration / 2) {
+            while (prepareNext(true)) {
+            }
+            show(std::exchange(next, nullptr));
+        } else if (next && !std::exchange(nextJustAsked, false)) {
+            prepareNext(false);
+        }
     }
     Ref::drainPool();
 }
@@ -60,6 +67,13 @@ void Director::show(Handle<Node> scene) {
     }
     running = std::move(scene);
     if (running) running->enter();
+}
+
+bool Director::prepareNext(bool now) {
+    for (Node* layer : std::vector(next->children())) {
+        if (layer->prepare(now)) return true;
+    }
+    return false;
 }
 
 void Director::end() {

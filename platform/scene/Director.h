@@ -42,7 +42,8 @@ public:
     void setFrameInterval(double seconds) { interval = seconds; }
 
     Node* runningScene() const { return running; }
-    /// Shows `scene` between two frames; with a fade, at its darkest. Of several that wait, the last one wins.
+    /// Shows `scene` between two frames; with a fade, at its darkest, once its layers have done what they leave to
+    /// the frames before. Of several that wait, the last one wins.
     void replaceScene(Node* scene, float fadeSeconds = 0);
     /// From the request for a new scene to the end of its fade. No input lands meanwhile.
     bool isChangingScene() const { return next || fadeElapsed < fadeDuration; }
@@ -79,6 +80,8 @@ private:
     Director() = default;
     bool takesInput() const { return running && animating && !paused && !isChangingScene(); }
     void show(Handle<Node> scene);
+    /// One part of what the waiting scene's layers have left to do; all of it `now`. Returns whether any is left.
+    bool prepareNext(bool now);
 
     Scheduler clock;
     TouchDispatcher dispatcher;
@@ -86,6 +89,8 @@ private:
     Handle<Node> next;
     /// Not drawn yet, not even ahead.
     mutable bool nextIsNew = false;
+    /// Asked for in this frame, which has done its building already.
+    bool nextJustAsked = false;
     float fadeDuration = 0;
     float fadeElapsed = 0;
     Size frame{1136, 640};

@@ -1,5 +1,9 @@
 #include "battle/field/FightScene.h"
 
+#include <algorithm>
+#include <array>
+#include <ranges>
+
 #include "battle/field/AutoAim.h"
 #include "battle/field/BattleTables.h"
 #include "battle/field/Chance.h"
@@ -12,6 +16,11 @@ namespace {
 constexpr float clockInterval = 1;
 constexpr float hudInterval = 0.5f;
 constexpr float resultDelay = 1;
+constexpr std::array frameLists{"soldier.plist", "skills.plist"};
+/// For the worker that reads the frame lists, before they are read here.
+constexpr int mostFramesWaited = 4;
+/// Raised in one frame of the fade.
+constexpr std::size_t formationsAtOnce = 6;
 
 bool opponentCasts() { return gameData().fightType == FightTypeArena || gameData().fightType == FightTypeTower; }
 
@@ -52,29 +61,37 @@ bool FightScene::init() {
     if (!BaseUIScene::init()) return false;
     endEarlierBattle();
     if (!audio::isMusicPlaying()) audio::playMusic(music::battle, true);
-    pictures::addFrames("soldier.plist");
-    pictures::addFrames("skills.plist");
+    for (const char* list : frameLists) pictures::readFramesAhead(list);
     initAutoTimes();
 
-    fightMap = FightMap::create();
-    addChild(fightMap);
-    backdrop->setVisible(!fightMap->hasGround());
-    fightUI = FightUIPanel::create();
-    if (!fightUI) return false;
-    fightUI->setStartFightCallBack([this] { startFight(); });
-    fightUI->setStartFight_changePosition_CallBack([this] { changePosition(); });
-    fightMap->setFightUI(fightUI);
-
+    // The rest is left to the frames of the fade, which hide its building; the armies are raised a few at a time.
+    prepareLater([this, waited = 0](bool now) mutable {
+        const bool read = std::ranges::all_of(frameLists, pictures::areFramesRead);
+        if (!read && !now && waited++ < mostFramesWaited) return false;
+        for (const char* list : frameLists) pictures::addFrames(list);
+        fightMap = FightMap::create();
+        addChild(fightMap);
+        backdrop->setVisible(!fightMap->hasGround());
+        return true;
+    });
+    prepareLater([this] {
+        fightUI = FightUIPanel::create();
+        fightUI->setStartFightCallBack([this] { startFight(); });
+        fightUI->setStartFight_changePosition_CallBack([this] { changePosition(); });
+        fightMap->setFightUI(fightUI);
+        // Over the map, where the armies go.
+        addChild(fightUI);
+    });
     fieldArmy(FormationFriend);
     fieldArmy(FormationEnemy);
-    addChild(fightUI);
-    fightUI->initFightHp(getMyFormationHP(), getEmemyFormationHP());
-
-    auto& data = gameData();
-    data.fightUIPanel = fightUI;
-    data.fightOver = false;
-    mySkills = roleSkillsAt(data.getRoleInfo()->level());
-    if (opponentCasts()) enemySkills = roleSkillsAt(data.enemyLevel);
+    prepareLater([this] {
+        fightUI->initFightHp(getMyFormationHP(), getEmemyFormationHP());
+        auto& data = gameData();
+        data.fightUIPanel = fightUI;
+        data.fightOver = false;
+        mySkills = roleSkillsAt(data.getRoleInfo()->level());
+        if (opponentCasts()) enemySkills = roleSkillsAt(data.enemyLevel);
+    });
     return true;
 }
 
@@ -90,14 +107,19 @@ void FightScene::endEarlierBattle() {
 }
 
 void FightScene::fieldArmy(FormationType side) {
-    const auto& petsBySlot = side == FormationFriend ? fightUI->myPetsBySlot : fightUI->enemyPetsBySlot;
     // An army of which no general can be fielded is beaten, so that the battle ends.
-    Formation::listOf(side).emplace();
-    for (const auto& [slot, pet] : petsBySlot) {
-        auto* formation = Formation::create(slot, pet, side);
-        if (!formation) continue;
-        fightMap->addFormation(formation);
-        if (side == FormationFriend) formationsByPet[pet.id()] = formation;
+    prepareLater([side] { Formation::listOf(side).emplace(); });
+    const auto& petsBySlot = side == FormationFriend ? gameData().myPets : gameData().enemyPets;
+    for (std::size_t first = 0; first < petsBySlot.size(); first += formationsAtOnce) {
+        prepareLater([this, side, first] {
+            const auto& placed = side == FormationFriend ? fightUI->myPetsBySlot : fightUI->enemyPetsBySlot;
+            for (const auto& [slot, pet] : placed | std::views::drop(first) | std::views::take(formationsAtOnce)) {
+                auto* formation = Formation::create(slot, pet, side);
+                if (!formation) continue;
+                fightMap->addFormation(formation);
+                if (side == FormationFriend) formationsByPet[pet.id()] = formation;
+            }
+        });
     }
 }
 

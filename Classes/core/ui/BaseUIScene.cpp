@@ -29,6 +29,11 @@ bool BaseUIScene::initWithLayout(const std::string& file, SceneId id, std::optio
     return true;
 }
 
+bool BaseUIScene::prepare(bool now) {
+    if (!preparation.empty() && (preparation.front()(now) || now)) preparation.pop_front();
+    return !preparation.empty();
+}
+
 void BaseUIScene::onEnter() {
     gameData().currentSceneId = sceneId;
     Guidelines::check();

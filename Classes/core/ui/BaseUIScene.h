@@ -1,6 +1,9 @@
 // The base of full screens: their backdrop, back key and back button, and the pop-ups that they open.
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "core/ui/PopUpPanel.h"
 
 namespace kestal {
@@ -24,13 +27,28 @@ public:
     }
     virtual void closePanelHandler(Node* panel) { panel->removeFromParent(); }
 
+    bool prepare(bool now) override;
+
 protected:
+    /// Leaves a part of the building to a frame of the fade that brings the screen, one part a frame, in order. A
+    /// step that returns false is asked again in the next frame, unless it was asked `now`.
+    void prepareLater(std::function<bool(bool now)> step) { preparation.push_back(std::move(step)); }
+    void prepareLater(std::function<void()> step) {
+        prepareLater([step = std::move(step)](bool) {
+            step();
+            return true;
+        });
+    }
+
     bool initWithLayout(const std::string& file, SceneId id = SceneId::none, std::optional<int> backButtonTag = {});
     void onEnter() override;
     bool backKeyPressed() override;
 
     SceneId sceneId = SceneId::none;
     Image* backdrop = nullptr;
+
+private:
+    std::deque<std::function<bool(bool now)>> preparation;
 };
 
 /// A scene that holds the screen; null for none.

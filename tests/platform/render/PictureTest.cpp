@@ -85,5 +85,42 @@ TEST_F(Pictures, PixelsWaitingToBeDrawnStayWithinTheirBudget) {
     EXPECT_LE(texture::preparedBytes(), texture::preparedBudget);
 }
 
+TEST_F(Pictures, AFrameListReadAheadHasTheFramesOfOneReadAtOnce) {
+    const auto placeOf = [](const char* name) {
+        const Frame* frame = pictures::find(name);
+        const auto corners = [](Rect rect) { return std::array{rect.left(), rect.bottom(), rect.right(), rect.top()}; };
+        return std::tuple(corners(frame->source), corners(frame->trimmed), frame->size.width, frame->size.height,
+                          frame->texture->size().width);
+    };
+    pictures::addFrames("skills.plist");
+    const auto readAtOnce = placeOf("arrow_rain_0002.png");
+    pictures::forgetAll();
+
+    pictures::readFramesAhead("skills.plist");
+    // The worker's list arrives at the start of a frame.
+    EXPECT_FALSE(pictures::areFramesRead("skills.plist"));
+    EXPECT_TRUE(waitUntil([] { return pictures::areFramesRead("skills.plist"); }));
+    pictures::addFrames("skills.plist");
+    EXPECT_EQ(placeOf("arrow_rain_0002.png"), readAtOnce);
+
+    // One that is not there yet is read at once, and the worker's copy is let go.
+    pictures::forgetAll();
+    pictures::readFramesAhead("skills.plist");
+    pictures::addFrames("skills.plist");
+    EXPECT_EQ(placeOf("arrow_rain_0002.png"), readAtOnce);
+    wait(0.5f);
+    EXPECT_EQ(placeOf("arrow_rain_0002.png"), readAtOnce);
+}
+
+TEST_F(Pictures, ABrokenFrameListReadAheadIsLoggedWhenItIsAdded) {
+    tolerateMissing();
+    files::setSearchPaths({dataFolder.path()});
+    files::replace(dataFolder / "junk.plist", "<plist><dict>");
+    pictures::readFramesAhead("junk.plist");
+    EXPECT_TRUE(waitUntil([] { return pictures::areFramesRead("junk.plist"); }));
+    pictures::addFrames("junk.plist");
+    EXPECT_TRUE(logged("junk.plist"));
+}
+
 }  // namespace
 }  // namespace kestal::test

@@ -190,6 +190,50 @@ TEST_F(Scene, TheOldSceneLeavesBeforeTheNewEntersAndNoTouchLandsMeanwhile) {
     EXPECT_EQ(events.back(), "new ended");
 }
 
+/// A layer that leaves `steps` parts of its building to the frames before it shows; the last waits for a worker.
+class Builder : public Probe {
+public:
+    Builder(Events* events, int steps) : Probe("built", events), left(steps) {}
+    int done = 0;
+    int left;
+    bool workerDone = false;
+
+private:
+    bool prepare(bool now) override {
+        if (left == 1 && !workerDone && !now) return true;
+        if (left > 0) --left, ++done;
+        return left > 0;
+    }
+};
+
+TEST_F(Scene, AFadeHidesTheBuildingOfTheNewSceneAPartAFrame) {
+    auto* scene = Node::create();
+    auto* builder = make<Builder>(&events, 5);
+    scene->addChild(builder);
+    director->replaceScene(scene, 0.5f);
+    frame();
+    EXPECT_EQ(builder->done, 0) << "the frame that asked for the scene built it";
+    for (int expected = 1; expected <= 4; ++expected) {
+        frame();
+        EXPECT_EQ(builder->done, expected);
+    }
+    frame();
+    EXPECT_EQ(builder->done, 4) << "the last part waits for its worker";
+    EXPECT_THAT(events, testing::IsEmpty());
+    wait(0.2f);
+    EXPECT_EQ(builder->done, 5) << "due on show, the rest is done at once";
+    EXPECT_THAT(events, ElementsAre("built enters"));
+
+    // Without a fade it is all done before the scene shows.
+    auto* unfaded = make<Builder>(&events, 3);
+    scene = Node::create();
+    scene->addChild(unfaded);
+    director->replaceScene(scene);
+    frame();
+    EXPECT_EQ(unfaded->done, 3);
+    EXPECT_EQ(director->runningScene(), scene);
+}
+
 TEST_F(Scene, PlacesPassThroughAnchorScaleAndClockwiseRotation) {
     Node *parent = add<Node>(), *child = Node::create();
     parent->setSize({100, 40});
