@@ -91,6 +91,18 @@ void screen_open(benchmark::State& state, int button) {
     leave();
 }
 
+/// As after a fresh start: the title screen, which asks the local server whether there are packages to download and
+/// then has the battles' pictures made ready, looked at for a moment as the window shows it; then the hub.
+void startAfresh() {
+    pictures::forgetAll();
+    scenes::showUpdate();
+    NoLifecycle application;
+    for (const auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;)
+        offscreenWindow()->runFrame(application);
+    scenes::showHub();
+    playFrames(1);
+}
+
 /// The first second of the largest battle, from the start of the fade that brings it to the second after the
 /// player has set it going.
 void screen_open_battle(benchmark::State& state) {
@@ -99,7 +111,7 @@ void screen_open_battle(benchmark::State& state) {
     enterHub();
     bench::muster(units);
     for (auto _ : state) {
-        pictures::forgetAll();
+        startAfresh();
         const double arrival = playFrames(scenes::fadeSeconds + 0.1, scenes::showBattle);
         const double fight = playFrames(1, [] { press(gameData().fightUIPanel->widget(startButton)); });
         state.counters["worst_frame_ms"] = std::max(arrival, fight);

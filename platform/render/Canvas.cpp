@@ -288,6 +288,8 @@ void Canvas::finishKept(const PixelArea& within) {
 
 void Canvas::forgetKept() { state->keptValid = false; }
 
+void Canvas::makeKeptPictures() { state->store.makeKept(); }
+
 void Canvas::drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform,
                          Color tint) {
     if (state->rehearsing) return texture.prepare();

@@ -40,6 +40,8 @@ public:
     void finishKept(const PixelArea& within);
     /// Lets the next kept frame change the whole target, as when what the last one left has been lost.
     void forgetKept();
+    /// Between the frames of a still screen: makes the driver's copies of the pictures kept ready.
+    void makeKeptPictures();
 
     /// Draws the `source` pixels of the texture over the rectangle `place`.
     void drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform, Color tint);

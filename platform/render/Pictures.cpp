@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
-#include <set>
 #include <thread>
 #include <unordered_map>
 
@@ -33,8 +32,10 @@ struct Cache {
     std::unordered_map<std::string, Handle<Texture>> textures;
     std::unordered_map<std::string, Handle<Frame>> frames;
     std::unordered_map<std::string, Handle<Animation>> animations;
-    std::set<std::string> lists;
+    std::unordered_map<std::string, Handle<Texture>> lists;  ///< those added, with their sheets
     struct ReadAhead {
+        std::string name;
+        bool kept = false;
         bool done = false;
         std::optional<FrameList> list;  ///< none when the file is absent or broken
     };
@@ -90,8 +91,12 @@ public:
                   auto list = std::make_shared<std::optional<FrameList>>(readList(*path));
                   mainThread::post([path = std::move(*path), list] {
                       // A list forgotten meanwhile is let go.
-                      if (const auto waiting = cache().readAhead.find(path); waiting != cache().readAhead.end())
-                          waiting->second = {true, std::move(*list)};
+                      const auto waiting = cache().readAhead.find(path);
+                      if (waiting == cache().readAhead.end()) return;
+                      waiting->second.done = true;
+                      waiting->second.list = std::move(*list);
+                      // Adding the list lets go of what was read ahead, its name included.
+                      if (waiting->second.kept) keepReady(std::string(waiting->second.name));
                   });
               }
           }) {}
@@ -109,7 +114,7 @@ void readFramesAhead(const std::string& list) {
     static auto& reader = *new ListReader;
     const std::string path = files::find(list);
     if (cache().lists.contains(list) || path.empty() || cache().readAhead.contains(path)) return;
-    cache().readAhead.emplace(path, Cache::ReadAhead{});
+    cache().readAhead[path].name = list;
     reader.add(path);
 }
 
@@ -140,7 +145,20 @@ void addFrames(const std::string& list) {
         frame->size = place.size;
         cache().frames[std::move(place.name)] = frame;
     }
-    cache().lists.insert(list);
+    cache().lists.emplace(list, sheet);
+}
+
+void keepReady(const std::string& list) {
+    if (const auto added = cache().lists.find(list); added != cache().lists.end()) return added->second->keep();
+    readFramesAhead(list);
+    if (const auto waiting = cache().readAhead.find(files::find(list)); waiting != cache().readAhead.end()) {
+        if (waiting->second.done) {
+            addFrames(list);
+            if (const auto added = cache().lists.find(list); added != cache().lists.end()) added->second->keep();
+        } else {
+            waiting->second.kept = true;
+        }
+    }
 }
 
 Frame* find(const std::string& name) {
@@ -173,6 +191,9 @@ Animation* cachedAnimation(const std::string& name) {
 
 void cacheAnimation(const std::string& name, Animation* animation) { cache().animations[name] = animation; }
 
-void forgetAll() { cache() = {}; }
+void forgetAll() {
+    for (auto& [file, texture] : cache().textures) texture->letGo();
+    cache() = {};
+}
 
 }  // namespace kestal::pictures

@@ -30,6 +30,9 @@ void addFrames(const std::string& list);
 void readFramesAhead(const std::string& list);
 /// Whether `addFrames` would find the list read, or have to read it: false only while the worker reads it.
 bool areFramesRead(const std::string& list);
+/// Adds the list once a worker has read it, and keeps its sheet with the graphics driver until `forgetAll`, for
+/// scenes to come that show much of it at once: the driver's copy is made while the screen stands still.
+void keepReady(const std::string& list);
 
 /// The frame of that name, or else the file, at two pixels to a point. Null, with a line in the log, when there is
 /// neither. Its pixels start being decoded, for it is about to be drawn.

@@ -195,6 +195,7 @@ struct Preparation {
 
     std::map<std::uint64_t, Handle<Texture>> underWay;
     std::deque<Ready> ready;
+    std::vector<Weak<Texture>> kept;
     std::size_t bytes = 0;
     std::uint64_t lastJob = 0;
     Decoders* decoders = nullptr;
@@ -302,6 +303,11 @@ void Texture::prepare() {
     preparation.start(*this);
 }
 
+void Texture::keep() {
+    if (!std::exchange(kept, true)) Preparation::get().kept.emplace_back(this);
+    prepare();
+}
+
 std::shared_ptr<const Pixels> Texture::takePixels() {
     if (prepared) {
         Preparation::get().bytes -= bytesOf(pixels);
@@ -344,6 +350,12 @@ std::vector<Texture*> prepared() {
         if (Texture* texture = ready.texture; texture && texture->isPrepared()) waiting.push_back(texture);
     }
     return waiting;
+}
+
+std::vector<Texture*> kept() {
+    auto& all = Preparation::get().kept;
+    std::erase_if(all, [](const Weak<Texture>& texture) { return !texture || !texture->isKept(); });
+    return {all.begin(), all.end()};
 }
 
 }  // namespace texture

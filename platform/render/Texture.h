@@ -60,6 +60,11 @@ public:
     bool isUnderWay() const { return job != 0; }
     /// Told by the holders of the driver's copies, which need no pixels prepared while there is one.
     void countDriverCopy(int change) { driverCopies += change; }
+    /// For pictures that many scenes to come show at once: its pixels are prepared now, and the driver's copy is
+    /// made while the screen stands still and is kept, drawn or not, until `letGo`.
+    void keep();
+    void letGo() { kept = false; }
+    bool isKept() const { return kept; }
     /// The pixels that the worker prepared, or else those decoded now: what the worker has not finished is decoded
     /// again rather than waited for. Null when the file is broken, or of a kind that only `decodeOther` reads.
     std::shared_ptr<const Pixels> takePixels();
@@ -75,6 +80,7 @@ private:
     PictureFile kind = PictureFile::png;
     std::uint64_t job = 0;  ///< the worker's job that will bring the pixels, if any
     int driverCopies = 0;
+    bool kept = false;
     std::shared_ptr<const Pixels> prepared;
 };
 
@@ -89,6 +95,8 @@ constexpr std::size_t preparedBudget = 96 << 20;
 std::size_t preparedBytes();
 /// The textures whose prepared pixels wait, the longest waiting first.
 std::vector<Texture*> prepared();
+/// Those kept, in the order they were first kept.
+std::vector<Texture*> kept();
 
 }  // namespace texture
 }  // namespace kestal

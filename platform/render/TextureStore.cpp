@@ -106,6 +106,8 @@ void TextureStore::sendRows(StoredPicture& stored, bool all) {
 void TextureStore::sendAhead() {
     for (Texture* texture : texture::prepared()) {
         if (uploadSeconds >= uploadSecondsPerFrame) return;
+        // Their copies, which are large, wait for a still screen unless a frame draws them.
+        if (texture->isKept()) continue;
         StoredPicture& stored = entry(*texture);
         if (!stored.copy && !stored.broken) {
             if (!fitsInFrame(*texture)) continue;
@@ -124,11 +126,31 @@ bool TextureStore::fitsInFrame(const Texture& texture) const {
     return seconds <= uploadSecondsPerFrame - uploadSeconds || (uploadSeconds == 0 && glyphSeconds == 0);
 }
 
+void TextureStore::makeKept() {
+    for (Texture* texture : texture::kept()) {
+        StoredPicture& stored = entry(*texture);
+        if (!stored.copy && !stored.broken) {
+            if (!texture->isPrepared()) {
+                texture->prepare();
+                continue;
+            }
+            startUpload(stored);
+        }
+        if (stored.unsent) sendRows(stored, true);
+    }
+}
+
 void TextureStore::keepToBudget() {
-    while (pictureBytes > pictureBudget) {
-        const auto stalest =
-            std::ranges::min_element(pictures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (stalest->second.lastUsed == frame) return;
+    // The kept pictures come on top of the budget.
+    std::size_t keptBytes = 0;
+    for (const Texture* texture : texture::kept()) {
+        if (const auto stored = pictures.find(texture); stored != pictures.end()) keptBytes += stored->second.bytes;
+    }
+    while (pictureBytes > pictureBudget + keptBytes) {
+        const auto stalest = std::ranges::min_element(pictures, {}, [](const auto& entry) {
+            return entry.second.texture->isKept() ? notYet : entry.second.lastUsed;
+        });
+        if (stalest->second.lastUsed == frame || stalest->second.texture->isKept()) return;
         pictureBytes -= stalest->second.bytes;
         if (stalest->second.copy) stalest->second.texture->countDriverCopy(-1);
         pictures.erase(stalest);

@@ -42,6 +42,9 @@ public:
 
     /// Nothing handed out before may be used afterwards.
     void endFrame();
+    /// While the screen stands still: makes and fills the driver's copies of the kept pictures whose pixels are
+    /// prepared, and has those of the others prepared.
+    void makeKept();
     /// Counts the times that driver textures were freed, after which a new one may have the address of an old one.
     std::uint64_t losses() const { return freed; }
 
@@ -68,7 +71,7 @@ private:
     /// Whether the driver's copy of that picture, which is made all at once, can be made ahead in this frame: when it
     /// takes no more than the time left, or in a frame that has done no other work ahead.
     bool fitsInFrame(const Texture& texture) const;
-    /// Frees the pictures that have gone unused for longest, but none that this frame has used.
+    /// Frees the pictures that have gone unused for longest, but none that this frame has used, nor any kept.
     void keepToBudget();
     StoredGlyph store(char32_t character, int pixelSize, int outlinePixels);
     static std::uint64_t glyphKey(char32_t character, int pixelSize, int outlinePixels) {

@@ -24,6 +24,8 @@ constexpr int mouseFinger = -1;
 constexpr float longestFrame = 0.1f;
 /// The longest that a window left alone sleeps, which also bounds how late the host hears of its own work.
 constexpr double longestWait = 0.25;
+/// A screen that will not change for that long is still.
+constexpr double stillSeconds = 0.1;
 
 Uint32 wakeEvent() {
     static const Uint32 type = SDL_RegisterEvents(1);
@@ -160,12 +162,17 @@ bool Window::runFrame(Lifecycle& application) {
     const auto started = std::chrono::steady_clock::now();
     director->advance(secondsSinceLastFrame(longestFrame));
     followTextFocus();
-    if (director->isAnimating()) showChanges();
+    // A still screen leaves its time to the pictures that are kept ready for the scenes to come, unless it waits for
+    // pictures of its own or something is about to change.
+    if (director->isAnimating() && !showChanges() && !canvas->statistics().incomplete &&
+        director->secondsUntilDue().value_or(stillSeconds) >= stillSeconds) {
+        canvas->makeKeptPictures();
+    }
     awaitNextFrame(started);
     return !closed;
 }
 
-void Window::showChanges() {
+bool Window::showChanges() {
     if (drawingEveryFrame) {
         draw();
         return present();
@@ -184,12 +191,12 @@ void Window::showChanges() {
         const bool showWhole = partCopier->singleBuffered || area.pixels() * 2 > whole.pixels();
         if (showWhole && !partCopier->singleBuffered) area = whole;
         canvas->finishKept(area);
-        if (area.empty()) return;
+        if (area.empty()) return false;
         if (showWhole) return present();
         SDL_RenderFlush(renderer);
         partCopier->copy(area, height);
         ++shown;
-        return;
+        return true;
     }
 
     // Elsewhere the scene is kept in a picture of its own, which is changed in part and shown whole.
@@ -213,17 +220,18 @@ void Window::showChanges() {
     const PixelArea area = canvas->changedArea();
     canvas->finishKept(area);
     SDL_SetRenderTarget(renderer, nullptr);
-    if (area.empty() && !screenSpoiled) return;
+    if (area.empty() && !screenSpoiled) return false;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-    present();
+    return present();
 }
 
-void Window::present() {
-    if (canvas->statistics().incomplete) return;
+bool Window::present() {
+    if (canvas->statistics().incomplete) return false;
     SDL_RenderPresent(renderer);
     screenSpoiled = false;
     ++shown;
+    return true;
 }
 
 void Window::awaitNextFrame(std::chrono::steady_clock::time_point frameStarted) {

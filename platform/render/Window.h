@@ -60,8 +60,9 @@ private:
     static std::unique_ptr<Window> create(const std::string& title, Size pixels, std::string& error);
     void draw(const MessageBox* box = nullptr);
     /// Draws what changed onto the kept picture of the scene, and shows that picture when it changed or was spoiled.
-    void showChanges();
-    void present();
+    /// Returns whether it showed anything.
+    bool showChanges();
+    bool present();
     /// Waits for input, a timer or a worker, or at least until the next frame is due.
     void awaitNextFrame(std::chrono::steady_clock::time_point frameStarted);
     /// Of the wall clock since the last advance, but no more than `longest`.

@@ -95,6 +95,10 @@ bool FightScene::init() {
     return true;
 }
 
+void FightScene::keepPicturesReady() {
+    for (const char* list : frameLists) pictures::keepReady(list);
+}
+
 // The earlier scene stays on show until the fade is at its darkest, and its units must not meet this one's.
 void FightScene::endEarlierBattle() {
     static Weak<FightScene> latest;

@@ -14,6 +14,8 @@ class FightScene : public BaseUIScene {
 public:
     static Node* scene() { return sceneOf(make<FightScene>()); }
     bool init();
+    /// Keeps the pictures that every battle shows from its first frame ready with the graphics driver from now on.
+    static void keepPicturesReady();
 
     /// The HUD calls these two when the player leaves the preview.
     void changePosition();

@@ -12,6 +12,8 @@ void showUpdate();
 void showHub();
 /// The battle that the game state's battle context describes.
 void showBattle();
+/// From the start of a game whose files are settled on: what the first frames of every battle show.
+void keepBattlePicturesReady();
 /// To the screen that the battle context's `returnScene` names.
 void returnFromBattle();
 void showRecharge();

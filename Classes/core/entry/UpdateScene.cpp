@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/app/DownloadFolder.h"
+#include "core/app/Scenes.h"
 #include "core/entry/StartScene.h"
 #include "core/net/NetAlert.h"
 #include "core/sdk/CommonSdk.h"
@@ -185,6 +186,8 @@ void UpdateScene::enterGameData() {
     gameData().versionText = stored.empty() ? builtinVersion : stored;
     log::info("开始游戏！！{}", gameData().versionText);
     widget<Label>(tag::version)->setText(gameData().versionText);
+    // While the player looks at the title.
+    scenes::keepBattlePicturesReady();
     show(View::login);
 }
 

@@ -15,6 +15,8 @@ void showHub() { fadeTo(MainScene::scene()); }
 
 void showBattle() { fadeTo(FightScene::scene()); }
 
+void keepBattlePicturesReady() { FightScene::keepPicturesReady(); }
+
 void showRecharge() { fadeTo(ChongZhiScene::scene()); }
 
 void returnFromBattle() {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "render/Pictures.h"
+#include "scene/Action.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "support/Stage.h"
@@ -83,6 +84,28 @@ TEST_F(Pictures, PixelsWaitingToBeDrawnStayWithinTheirBudget) {
     }
     EXPECT_TRUE(std::ranges::none_of(textures, &Texture::isUnderWay));
     EXPECT_LE(texture::preparedBytes(), texture::preparedBudget);
+}
+
+TEST_F(Pictures, AKeptSheetGoesToTheDriverOnlyWhileTheScreenStandsStill) {
+    NoLifecycle application;
+    Sprite* moving = show("tubiao2.png");
+    moving->run(act::forever(act::rotateBy(1, 360)));
+    pictures::keepReady("skills.plist");
+    Texture* sheet = nullptr;
+    for (int frames = 0; frames < 600 && !(sheet && sheet->isPrepared()); ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        offscreen().runFrame(application);
+        if (!sheet && pictures::areFramesRead("skills.plist")) sheet = pictures::find("arrow_rain_0002.png")->texture;
+    }
+    ASSERT_TRUE(sheet && sheet->isPrepared()) << "its pixels are prepared at once";
+    for (int frame = 0; frame < 10; ++frame) offscreen().runFrame(application);
+    EXPECT_TRUE(sheet->isPrepared()) << "a moving screen has no time for its copy";
+
+    moving->stopActions();
+    for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
+    EXPECT_FALSE(sheet->isPrepared()) << "a still one has";
+    sheet->prepare();
+    EXPECT_FALSE(sheet->isUnderWay()) << "and it stays with the driver";
 }
 
 TEST_F(Pictures, AFrameListReadAheadHasTheFramesOfOneReadAtOnce) {
