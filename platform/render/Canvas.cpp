@@ -322,12 +322,12 @@ void Canvas::drawText(std::u32string_view line, Vec2 pen, float fontSize, float 
             state->rehearsalOver = !state->store.rehearseGlyph(character, pixelSize, outlinePixels);
             continue;
         }
-        const auto& glyph = state->store.glyph(character, pixelSize, outlinePixels);
-        if (!glyph.page) continue;
+        const auto* glyph = state->store.glyph(character, pixelSize, outlinePixels, state->patient);
+        if (!glyph || !glyph->page) continue;
         Transform atPen{toPixels.xAxis * (1 / scale), toPixels.yAxis * (1 / scale), toPixels.apply(origin)};
         if (upright) atPen.origin = {std::round(atPen.origin.x), std::round(atPen.origin.y)};
-        const Rect place{glyph.topLeft - Vec2{0, glyph.source.size.height}, glyph.source.size};
-        state->addQuad(glyph.page, shareOf(glyph.source, page), place, atPen, color);
+        const Rect place{glyph->topLeft - Vec2{0, glyph->source.size.height}, glyph->source.size};
+        state->addQuad(glyph->page, shareOf(glyph->source, page), place, atPen, color);
     }
 }
 
@@ -335,6 +335,8 @@ void Canvas::setPatient(bool patient) { state->patient = patient; }
 
 void Canvas::rehearse(const std::function<void()>& draw, bool characters) {
     state->flush();
+    // The pictures that have been decoded come before the characters, which wait for no worker.
+    state->store.sendAhead();
     state->rehearsing = true;
     state->rehearsalOver = !characters;
     draw();

@@ -1,9 +1,9 @@
 #include "render/TextureStore.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
+#include "base/WorkAhead.h"
 #include "render/Font.h"
 
 namespace kestal {
@@ -16,17 +16,8 @@ constexpr int glyphGap = 1;
 /// all reached the driver.
 constexpr std::uint64_t mostFramesWaited = 20;
 constexpr auto notYet = std::numeric_limits<std::uint64_t>::max();
-/// The time that a frame gives to sending prepared pictures to the driver, in parts of this many pixels.
-constexpr double uploadSecondsPerFrame = 0.004;
+/// Prepared pictures go to the driver in parts of this many pixels, as far as the frame's time ahead lasts.
 constexpr int pixelsAtOnce = 64 << 10;
-constexpr double glyphSecondsPerRehearsal = 0.004;
-
-/// Of this thread, which leaves out the time that others take from it.
-double secondsWorked() {
-    std::timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
 
 }  // namespace
 
@@ -36,7 +27,8 @@ SDL_Texture* TextureStore::picture(Texture& texture, bool patient) {
     const bool mayWait = patient && frame - stored.firstWanted < mostFramesWaited;
     if (!stored.copy && !stored.broken) {
         if (mayWait && !texture.isPrepared()) texture.prepare();
-        if (mayWait && texture.isUnderWay()) {
+        // Of many new pictures, those that the frame has no time left for wait for the next.
+        if (mayWait && (texture.isUnderWay() || workAhead::isOver())) {
             waiting = true;
             return nullptr;
         }
@@ -64,16 +56,16 @@ TextureStore::StoredPicture& TextureStore::entry(Texture& texture) {
 }
 
 void TextureStore::startUpload(StoredPicture& stored) {
-    const double started = secondsWorked();
+    const workAhead::Spending spending;
     const bool fromWorker = stored.texture->isPrepared();
     if (const auto pixels = stored.texture->takePixels()) {
-        const double creating = secondsWorked();
+        const double creating = workAhead::threadSeconds();
         stored.copy.reset(
             SDL_CreateTexture(renderer, pixels->format, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
         const double area = static_cast<double>(pixels->width) * pixels->height;
         // The slowest seen, so that a frame is not overrun on a good day's figure.
         if (stored.copy && area >= pixelsAtOnce) {
-            creationSecondsPerPixel = std::max(creationSecondsPerPixel, (secondsWorked() - creating) / area);
+            creationSecondsPerPixel = std::max(creationSecondsPerPixel, (workAhead::threadSeconds() - creating) / area);
         }
         if (stored.copy) {
             SDL_SetTextureBlendMode(stored.copy.get(), pixels->blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -86,26 +78,24 @@ void TextureStore::startUpload(StoredPicture& stored) {
     }
     stored.broken = !stored.copy;
     if (stored.copy) stored.texture->countDriverCopy(1);
-    uploadSeconds += secondsWorked() - started;
 }
 
 void TextureStore::sendRows(StoredPicture& stored, bool all) {
     const Pixels& pixels = *stored.unsent;
     const int rowsAtOnce = std::max(1, static_cast<int>(pixelsAtOnce / pixels.width));
-    while (stored.rowsSent < pixels.height && (all || uploadSeconds < uploadSecondsPerFrame)) {
-        const double started = secondsWorked();
+    while (stored.rowsSent < pixels.height && (all || !workAhead::isOver())) {
+        const workAhead::Spending spending;
         const SDL_Rect rows{0, stored.rowsSent, pixels.width, std::min(rowsAtOnce, pixels.height - stored.rowsSent)};
         SDL_UpdateTexture(stored.copy.get(), &rows, &pixels.data[static_cast<std::size_t>(rows.y) * pixels.width],
                           pixels.width * static_cast<int>(sizeof(std::uint32_t)));
         stored.rowsSent += rows.h;
-        uploadSeconds += secondsWorked() - started;
     }
     if (stored.rowsSent >= pixels.height) stored.unsent = nullptr;
 }
 
 void TextureStore::sendAhead() {
     for (Texture* texture : texture::prepared()) {
-        if (uploadSeconds >= uploadSecondsPerFrame) return;
+        if (workAhead::isOver()) return;
         // Their copies, which are large, wait for a still screen unless a frame draws them.
         if (texture->isKept()) continue;
         StoredPicture& stored = entry(*texture);
@@ -116,14 +106,14 @@ void TextureStore::sendAhead() {
         if (stored.unsent) sendRows(stored, false);
     }
     for (auto& [texture, stored] : pictures) {
-        if (uploadSeconds >= uploadSecondsPerFrame) return;
+        if (workAhead::isOver()) return;
         if (stored.unsent) sendRows(stored, false);
     }
 }
 
 bool TextureStore::fitsInFrame(const Texture& texture) const {
     const double seconds = creationSecondsPerPixel * texture.size().width * texture.size().height;
-    return seconds <= uploadSecondsPerFrame - uploadSeconds || (uploadSeconds == 0 && glyphSeconds == 0);
+    return seconds <= workAhead::secondsPerFrame - workAhead::secondsSpent() || workAhead::secondsSpent() == 0;
 }
 
 void TextureStore::makeKept() {
@@ -160,17 +150,21 @@ void TextureStore::keepToBudget() {
 
 bool TextureStore::rehearseGlyph(char32_t character, int pixelSize, int outlinePixels) {
     if (glyphs.contains(glyphKey(character, pixelSize, outlinePixels))) return true;
-    if (glyphSeconds >= glyphSecondsPerRehearsal) return false;
-    const double started = secondsWorked();
+    if (workAhead::isOver()) return false;
     glyph(character, pixelSize, outlinePixels);
-    glyphSeconds += secondsWorked() - started;
     return true;
 }
 
-const TextureStore::StoredGlyph& TextureStore::glyph(char32_t character, int pixelSize, int outlinePixels) {
-    const auto [found, isNew] = glyphs.try_emplace(glyphKey(character, pixelSize, outlinePixels));
-    if (isNew) found->second = store(character, pixelSize, outlinePixels);
-    return found->second;
+const TextureStore::StoredGlyph* TextureStore::glyph(char32_t character, int pixelSize, int outlinePixels,
+                                                     bool patient) {
+    const auto key = glyphKey(character, pixelSize, outlinePixels);
+    if (const auto found = glyphs.find(key); found != glyphs.end()) return &found->second;
+    if (patient && workAhead::isOver()) {
+        waiting = true;
+        return nullptr;
+    }
+    const workAhead::Spending spending;
+    return &(glyphs[key] = store(character, pixelSize, outlinePixels));
 }
 
 TextureStore::StoredGlyph TextureStore::store(char32_t character, int pixelSize, int outlinePixels) {
@@ -204,8 +198,6 @@ TextureStore::~TextureStore() {
 void TextureStore::endFrame() {
     sendAhead();
     waiting = false;
-    uploadSeconds = 0;
-    glyphSeconds = 0;
     if (glyphPages.size() > mostGlyphPages) {
         glyphs.clear();
         glyphPages.clear();

@@ -31,15 +31,21 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
 
     /// Null when the picture is broken. A `patient` caller also gets null, and `isWaiting()` true, while the worker
-    /// still decodes the picture or its pixels still go to the driver a part a frame, for a few frames at most.
+    /// still decodes the picture, its pixels still go to the driver a part a frame, or the frame has no time left for
+    /// a new one, for a few frames at most.
     SDL_Texture* picture(Texture& texture, bool patient = false);
     /// Whether a picture asked for in this frame was not ready.
     bool isWaiting() const { return waiting; }
-    const StoredGlyph& glyph(char32_t character, int pixelSize, int outlinePixels);
+    /// Null for a `patient` caller, and `isWaiting()` true, when the character is new and the frame's time for work
+    /// ahead is over: with many new characters, a frame renders what it has the time for.
+    const StoredGlyph* glyph(char32_t character, int pixelSize, int outlinePixels, bool patient = false);
     /// Renders the character ahead of its first draw while the frame's time for that lasts. Returns false once it is
     /// over.
     bool rehearseGlyph(char32_t character, int pixelSize, int outlinePixels);
 
+    /// Sends the pixels that the workers have prepared, as far as the frame's time for work ahead allows; each frame
+    /// ends with it.
+    void sendAhead();
     /// Nothing handed out before may be used afterwards.
     void endFrame();
     /// While the screen stands still: makes and fills the driver's copies of the kept pictures whose pixels are
@@ -66,8 +72,6 @@ private:
     void startUpload(StoredPicture& stored);
     /// Sends rows until none are left or, unless `all`, the frame's time for that has run out.
     void sendRows(StoredPicture& stored, bool all);
-    /// Between frames: sends the pixels that the workers have prepared, as far as the time allows.
-    void sendAhead();
     /// Whether the driver's copy of that picture, which is made all at once, can be made ahead in this frame: when it
     /// takes no more than the time left, or in a frame that has done no other work ahead.
     bool fitsInFrame(const Texture& texture) const;
@@ -83,8 +87,6 @@ private:
     std::size_t pictureBytes = 0;
     std::uint64_t frame = 0;
     bool waiting = false;
-    double uploadSeconds = 0;  ///< spent in this frame
-    double glyphSeconds = 0;   ///< spent in this frame on characters ahead of their draw
     /// What making a driver texture of many pixels has taken at most, by its pixels.
     double creationSecondsPerPixel = 0;
     std::uint64_t freed = 0;

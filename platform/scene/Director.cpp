@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/MainThread.h"
+#include "base/WorkAhead.h"
 #include "render/Canvas.h"
 
 namespace kestal {
@@ -38,6 +39,7 @@ void Director::stopAnimation() {
 }
 
 void Director::advance(float seconds) {
+    workAhead::startFrame();
     mainThread::runPosted();
     if (animating) {
         if (!paused) clock.advance(seconds);

@@ -163,9 +163,9 @@ public:
     /// Whether a touch at that point of the window is offered to the node at all.
     virtual bool isHitAt(Vec2) const { return true; }
 
-    /// Does the next part of the work that a scene's layer leaves to the frames of the fade that brings it, before
-    /// it shows: the director asks once a frame, and with `now` once it is due on show, when all must be done.
-    /// Returns whether work is left.
+    /// Does the next parts of the work that a scene's layer leaves to the frames of the fade that brings it, before
+    /// it shows, as far as the frame's time for work ahead allows: the director asks once a frame, and with `now`
+    /// once it is due on show, when all must be done. Returns whether work is left.
     virtual bool prepare(bool /*now*/) { return false; }
 
 protected:

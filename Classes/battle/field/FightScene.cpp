@@ -20,7 +20,7 @@ constexpr std::array frameLists{"soldier.plist", "skills.plist"};
 /// For the worker that reads the frame lists, before they are read here.
 constexpr int mostFramesWaited = 4;
 /// Raised in one frame of the fade.
-constexpr std::size_t formationsAtOnce = 6;
+constexpr std::size_t formationsAtOnce = 3;
 
 bool opponentCasts() { return gameData().fightType == FightTypeArena || gameData().fightType == FightTypeTower; }
 
@@ -82,6 +82,8 @@ bool FightScene::init() {
         // Over the map, where the armies go.
         addChild(fightUI);
     });
+    prepareLater([this] { fightUI->putEmemyFormation(); });
+    prepareLater([this] { fightUI->putMyFormation(); });
     fieldArmy(FormationFriend);
     fieldArmy(FormationEnemy);
     prepareLater([this] {

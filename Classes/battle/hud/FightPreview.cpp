@@ -3,6 +3,7 @@
 #include "battle/hud/BattleFacts.h"
 #include "battle/hud/FightUIPanel.h"
 #include "core/ui/FormationGrid.h"
+#include "core/ui/Guidelines.h"
 
 namespace kestal {
 namespace {
@@ -65,8 +66,6 @@ void FightUIPanel::showPreview() {
     SideSummary{leaderFace(battle.enemyPets), opponentName(), enemyLevel, battle.enemyFightPower}.show(layout,
                                                                                                        tag::enemy);
     SideSummary{leaderFace(battle.myPets), role.name(), role.level(), battle.myFightPower}.show(layout, tag::own);
-    putEmemyFormation();
-    putMyFormation();
     wire({tag::start, tag::leave}, &FightUIPanel::previewButtonHandler);
 
     dragLayer = DragItemLayer::create();
@@ -82,6 +81,7 @@ void FightUIPanel::putEmemyFormation() {
 void FightUIPanel::putMyFormation() {
     myPets = gameData().myPets;
     updateFormation();
+    Guidelines::checkPanel(PanelId::fightPreview);
 }
 
 void FightUIPanel::updateFormation() {

@@ -17,9 +17,12 @@ class FightUIPanel : public LayoutNode {
 public:
     using Callback = std::function<void()>;
 
-    /// Starts on the preview of the battle that the game state describes.
+    /// Starts on the preview of the battle that the game state describes, whose cards these two put on it. The
+    /// battle's scene leaves each to a frame of its fade; the tutorial looks at the preview once both are there.
     static FightUIPanel* create() { return make<FightUIPanel>(); }
     bool init();
+    void putEmemyFormation();
+    void putMyFormation();
 
     /// Called when the start banner has played.
     void setStartFightCallBack(Callback callback) { startFightCallback = std::move(callback); }
@@ -70,8 +73,6 @@ private:
 
     // FightPreview.cpp
     void showPreview();
-    void putEmemyFormation();
-    void putMyFormation();
     void updateFormation();
     bool addAppearItem(const MsgBeanPet& pet, int slot, bool own, const std::string& name);
     void startDragHandler(const MsgBeanPet& pet, const Widget* handle);

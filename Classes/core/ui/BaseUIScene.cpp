@@ -1,5 +1,6 @@
 #include "core/ui/BaseUIScene.h"
 
+#include "base/WorkAhead.h"
 #include "core/app/Scenes.h"
 #include "core/sdk/CommonSdk.h"
 #include "core/state/GameDataManager.h"
@@ -30,7 +31,17 @@ bool BaseUIScene::initWithLayout(const std::string& file, SceneId id, std::optio
 }
 
 bool BaseUIScene::prepare(bool now) {
-    if (!preparation.empty() && (preparation.front()(now) || now)) preparation.pop_front();
+    // A part at least, unless it waits for something else.
+    while (!preparation.empty()) {
+        bool finished = false;
+        {
+            const workAhead::Spending spending;
+            finished = preparation.front()(now) || now;
+        }
+        if (!finished) break;
+        preparation.pop_front();
+        if (workAhead::isOver() && !now) break;
+    }
     return !preparation.empty();
 }
 

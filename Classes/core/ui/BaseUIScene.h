@@ -30,8 +30,8 @@ public:
     bool prepare(bool now) override;
 
 protected:
-    /// Leaves a part of the building to a frame of the fade that brings the screen, one part a frame, in order. A
-    /// step that returns false is asked again in the next frame, unless it was asked `now`.
+    /// Leaves a part of the building to a frame of the fade that brings the screen, in order, as many a frame as its
+    /// time for work ahead allows. A step that returns false is asked again in the next frame, unless asked `now`.
     void prepareLater(std::function<bool(bool now)> step) { preparation.push_back(std::move(step)); }
     void prepareLater(std::function<void()> step) {
         prepareLater([step = std::move(step)](bool) {

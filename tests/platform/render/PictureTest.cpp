@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include "base/Utf8.h"
+#include "gui/Label.h"
 #include "render/Pictures.h"
 #include "scene/Action.h"
 #include "scene/Sprite.h"
@@ -67,6 +69,37 @@ TEST_F(Pictures, APatientWindowLeavesOutNoPictureOfAFrameItCallsComplete) {
     for (; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
     EXPECT_LE(frames, 20) << "a slow worker is not waited for long";
     EXPECT_EQ(offscreen().drawNow().quads, 2);
+}
+
+TEST_F(Pictures, AFrameOfManyNewCharactersRendersWhatItHasTheTimeForAndIsNotShownTillAllAre) {
+    // Characters that no test draws elsewhere, all as wide.
+    const auto characters = [](char32_t first) {
+        std::u32string text;
+        for (char32_t character = first; character < first + 400; ++character) text += character;
+        return utf8::encode(text);
+    };
+    TextStyle style;
+    style.fontSize = 23;
+    style.outlined = true;
+    auto* label = make<Label>(style);
+    label->setText(characters(U'\u4e00'));
+    label->setPosition(winSize().centre());
+    scene()->addChild(label);
+    const int complete = offscreen().drawNow().quads;
+
+    label->setText(characters(U'\u5000'));
+    offscreen().setPatient(true);
+    Canvas::Statistics drawn = offscreen().drawNow();
+    EXPECT_TRUE(drawn.incomplete);
+    EXPECT_LT(drawn.quads, complete) << "the frame leaves out what it had no time for";
+    int frames = 1;
+    for (; frames < 200 && drawn.incomplete; ++frames) {
+        frame();
+        drawn = offscreen().drawNow();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_FALSE(drawn.incomplete);
+    EXPECT_EQ(drawn.quads, complete);
 }
 
 TEST_F(Pictures, PixelsWaitingToBeDrawnStayWithinTheirBudget) {

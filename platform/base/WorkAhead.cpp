@@ -1,0 +1,26 @@
+#include "base/WorkAhead.h"
+
+#include <ctime>
+
+namespace kestal::workAhead {
+namespace {
+
+double spent = 0;
+
+}  // namespace
+
+void startFrame() { spent = 0; }
+
+void spend(double seconds) { spent += seconds; }
+
+double secondsSpent() { return spent; }
+
+bool isOver() { return spent >= secondsPerFrame; }
+
+double threadSeconds() {
+    std::timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+}  // namespace kestal::workAhead
