@@ -2,16 +2,12 @@
 // ten seconds on the title screen and on the hub, shown as the window does and shown whole every frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Offscreen.h"
 #include "Session.h"
 #include "core/app/Scenes.h"
 
 namespace kestal {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// The graphics driver's threads included.
 double secondsOfProcessor() {
@@ -20,25 +16,18 @@ double secondsOfProcessor() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// Real frames on the wall clock.
-void look(Window& window, double seconds) {
-    NoLifecycle application;
-    for (const auto until = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < until;)
-        window.runFrame(application);
-}
-
 void idle_seconds(benchmark::State& state, bool onHub, bool everyFrame) {
     constexpr double seconds = 10;
     auto* window = offscreenWindow();
     if (!window) return state.SkipWithError("there is no OpenGL");
     bench::logIn();
     onHub ? scenes::showHub() : scenes::showUpdate();
-    look(*window, 3);
+    bench::look(3);
     window->setDrawingEveryFrame(everyFrame);
     for (auto _ : state) {
         const auto shownBefore = window->framesShown();
         const double before = secondsOfProcessor();
-        look(*window, seconds);
+        bench::look(seconds);
         const double worked = secondsOfProcessor() - before;
         state.SetIterationTime(worked);
         state.counters["core_percent"] = 100 * worked / seconds;
@@ -51,9 +40,7 @@ void idle_seconds(benchmark::State& state, bool onHub, bool everyFrame) {
 [[maybe_unused]] const bool registered = [] {
     for (const auto& [name, onHub] : {std::pair{"title", false}, std::pair{"hub", true}}) {
         for (const auto& [way, everyFrame] : {std::pair{"", false}, std::pair{"/drawn_every_frame", true}}) {
-            benchmark::RegisterBenchmark((std::string("idle_seconds/") + name + way).c_str(), idle_seconds, onHub,
-                                         everyFrame)
-                ->Iterations(1)
+            bench::once(std::string("idle_seconds/") + name + way, idle_seconds, onHub, everyFrame)
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);
         }

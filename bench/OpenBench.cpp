@@ -7,6 +7,7 @@
 
 #include "Offscreen.h"
 #include "Session.h"
+#include "base/WorkAhead.h"
 #include "battle/hud/FightUIPanel.h"
 #include "core/app/Scenes.h"
 #include "core/state/GameDataManager.h"
@@ -30,11 +31,11 @@ double playFrames(double seconds, const std::function<void()>& input = {}) {
     for (int frame = 0; frame < seconds * 60; ++frame) {
         std::this_thread::sleep_until(due);
         const auto start = Clock::now();
-        const double worked = bench::secondsWorked();
+        const double worked = workAhead::threadSeconds();
         if (frame == 0 && input) input();
         Director::getInstance()->advance(1.f / 60);
         offscreenWindow()->drawNow();
-        const double ms = 1000 * (bench::secondsWorked() - worked);
+        const double ms = 1000 * (workAhead::threadSeconds() - worked);
         longest = std::max(longest, ms);
         due = start + frameTime;
     }
@@ -96,9 +97,7 @@ void screen_open(benchmark::State& state, int button) {
 void startAfresh() {
     pictures::forgetAll();
     scenes::showUpdate();
-    NoLifecycle application;
-    for (const auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;)
-        offscreenWindow()->runFrame(application);
+    bench::look(2);
     scenes::showHub();
     playFrames(1);
 }
@@ -198,21 +197,15 @@ void screen_open_results(benchmark::State& state) {
 
 [[maybe_unused]] const bool registered = [] {
     for (const auto& [name, button] : bench::hubScreens()) {
-        benchmark::RegisterBenchmark(("screen_open/" + name).c_str(), screen_open, button)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+        bench::once("screen_open/" + name, screen_open, button)->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("screen_open/battle", screen_open_battle)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    bench::once("screen_open/battle", screen_open_battle)->Unit(benchmark::kMillisecond);
     for (const auto& [name, panel] :
          {std::pair<const char*, void (*)(benchmark::State&)>{"tavern_draw", screen_open_tavern_draw},
           {"star_up", screen_open_star_up},
           {"chest", screen_open_chest},
           {"results", screen_open_results}}) {
-        benchmark::RegisterBenchmark((std::string("screen_open/") + name).c_str(), panel)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+        bench::once(std::string("screen_open/") + name, panel)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -3,13 +3,14 @@
 
 #include "Offscreen.h"
 #include "Session.h"
+#include "base/WorkAhead.h"
 #include "core/app/Scenes.h"
 
 namespace kestal {
 namespace {
 
 using bench::pass;
-using bench::secondsWorked;
+using workAhead::threadSeconds;
 
 /// From the tap until the screen has filled itself with its answers, the first time that it is opened. Pictures are
 /// decoded when first drawn, which `first_draw_ms` shows.
@@ -21,22 +22,19 @@ void screen_build(benchmark::State& state, int button) {
     pass(1);
     offscreenWindow()->drawNow();
     for (auto _ : state) {
-        const double before = secondsWorked();
+        const double before = threadSeconds();
         button ? bench::tap(button) : (scenes::showHub(), pass(1));
-        const double built = secondsWorked();
+        const double built = threadSeconds();
         offscreenWindow()->drawNow();
         state.SetIterationTime(built - before);
-        state.counters["first_draw_ms"] = 1000 * (secondsWorked() - built);
+        state.counters["first_draw_ms"] = 1000 * (threadSeconds() - built);
     }
     Director::getInstance()->end();
 }
 
 [[maybe_unused]] const bool registered = [] {
     for (const auto& [name, button] : bench::hubScreens()) {
-        benchmark::RegisterBenchmark(("screen_build/" + name).c_str(), screen_build, button)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        bench::once("screen_build/" + name, screen_build, button)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

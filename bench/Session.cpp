@@ -1,6 +1,6 @@
 #include "Session.h"
 
-#include <ctime>
+#include <chrono>
 
 #include "Offscreen.h"
 #include "Server.h"
@@ -34,10 +34,10 @@ void giveAFewDaysOfPlay(server::PlayerEditor& player) {
 
 }  // namespace
 
-double secondsWorked() {
-    std::timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+void look(double seconds) {
+    NoLifecycle application;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) offscreenWindow()->runFrame(application);
 }
 
 void pass(int seconds) {

@@ -2,6 +2,8 @@
 // buttons, and the armies of a battle.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,8 +11,14 @@
 
 namespace kestal::bench {
 
-/// What this thread has worked, which leaves out its waiting for the server or for other threads.
-double secondsWorked();
+/// Registers a benchmark that runs once, as the first opening of a screen or a stretch of real time must.
+template <class Function, class... Arguments>
+benchmark::internal::Benchmark* once(const std::string& name, Function function, Arguments... arguments) {
+    return benchmark::RegisterBenchmark(name.c_str(), function, arguments...)->Iterations(1);
+}
+
+/// Real frames of the offscreen window on the wall clock, as the desktop's loop runs them.
+void look(double seconds);
 
 /// Runs the frames of that many seconds back to back, without drawing them.
 void pass(int seconds);

@@ -149,16 +149,15 @@ void addFrames(const std::string& list) {
 }
 
 void keepReady(const std::string& list) {
-    if (const auto added = cache().lists.find(list); added != cache().lists.end()) return added->second->keep();
     readFramesAhead(list);
-    if (const auto waiting = cache().readAhead.find(files::find(list)); waiting != cache().readAhead.end()) {
-        if (waiting->second.done) {
-            addFrames(list);
-            if (const auto added = cache().lists.find(list); added != cache().lists.end()) added->second->keep();
-        } else {
-            waiting->second.kept = true;
-        }
+    if (const auto waiting = cache().readAhead.find(files::find(list));
+        waiting != cache().readAhead.end() && !waiting->second.done) {
+        // Kept once the worker has read it.
+        waiting->second.kept = true;
+        return;
     }
+    addFrames(list);
+    if (const auto added = cache().lists.find(list); added != cache().lists.end()) added->second->keep();
 }
 
 Frame* find(const std::string& name) {
