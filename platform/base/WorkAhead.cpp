@@ -6,6 +6,7 @@ namespace kestal::workAhead {
 namespace {
 
 double spent = 0;
+int spendingsOpen = 0;
 
 }  // namespace
 
@@ -16,6 +17,14 @@ void spend(double seconds) { spent += seconds; }
 double secondsSpent() { return spent; }
 
 bool isOver() { return spent >= secondsPerFrame; }
+
+Spending::Spending() {
+    if (spendingsOpen++ == 0) started = threadSeconds();
+}
+
+Spending::~Spending() {
+    if (--spendingsOpen == 0) spend(threadSeconds() - started);
+}
 
 double threadSeconds() {
     std::timespec time{};

@@ -15,16 +15,17 @@ bool isOver();
 /// What the game's thread has worked, which leaves out the time that other threads take from it.
 double threadSeconds();
 
-/// Spends the time that it lives, for work that the frame does ahead or for what it must do at once meanwhile.
+/// Spends the time that it lives, for work that the frame does ahead or for what it must do at once meanwhile. Within
+/// another, it counts nothing of its own: the outermost counts the time once.
 class Spending {
 public:
-    Spending() : started(threadSeconds()) {}
-    ~Spending() { spend(threadSeconds() - started); }
+    Spending();
+    ~Spending();
     Spending(const Spending&) = delete;
     Spending& operator=(const Spending&) = delete;
 
 private:
-    double started;
+    double started = 0;
 };
 
 }  // namespace kestal::workAhead

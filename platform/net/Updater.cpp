@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "base/MainThread.h"
+#include "base/Workers.h"
 #include "net/Package.h"
 #include "net/Transfer.h"
 #include "storage/Settings.h"
@@ -32,7 +33,7 @@ std::string versionIn(const std::string& text) {
     return rest.empty() && std::ranges::all_of(word, belongs) ? word : "";
 }
 
-/// One run of the updater. It lives on the worker thread and shares nothing with the game's.
+/// One run of the updater. It lives on a worker thread and shares nothing with the game's.
 struct Update {
     http::Request versionRequest;
     http::Request packageRequest;
@@ -111,13 +112,17 @@ PackageUpdater::PackageUpdater(fs::path storageFolder, std::chrono::seconds conn
       connectTimeout(connectTimeout),
       callbacks(std::make_shared<Callbacks>(std::move(callbacks))) {}
 
+PackageUpdater::~PackageUpdater() { stop.request_stop(); }
+
 void PackageUpdater::start(const std::string& versionUrl, const std::string& packageUrl) {
-    worker = {};  // The last run must have left the work folder before the next one enters it.
-    worker = std::jthread(Update{.versionRequest = {.url = versionUrl, .connectTimeout = connectTimeout},
-                                 .packageRequest = {.url = packageUrl, .connectTimeout = connectTimeout},
-                                 .folder = storageFolder,
-                                 .installedVersion = storedVersion(),
-                                 .listener = callbacks});
+    stop.request_stop();
+    stop = {};
+    runs.add([update = Update{.versionRequest = {.url = versionUrl, .connectTimeout = connectTimeout},
+                              .packageRequest = {.url = packageUrl, .connectTimeout = connectTimeout},
+                              .folder = storageFolder,
+                              .installedVersion = storedVersion(),
+                              .listener = callbacks},
+              token = stop.get_token()]() mutable { update(token); });
 }
 
 std::string PackageUpdater::storedVersion() { return settings::getString(versionKey); }

@@ -1,12 +1,14 @@
-// Downloads a package of resources on a thread of its own, installs it and remembers its version.
+// Downloads a package of resources on a worker thread, installs it and remembers its version.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
-#include <thread>
+
+#include "base/Workers.h"
 
 namespace kestal {
 
@@ -23,6 +25,9 @@ public:
     };
 
     PackageUpdater(std::filesystem::path storageFolder, std::chrono::seconds connectTimeout, Callbacks callbacks);
+    ~PackageUpdater();
+    PackageUpdater(const PackageUpdater&) = delete;
+    PackageUpdater& operator=(const PackageUpdater&) = delete;
 
     /// Reads the version at `versionUrl` and, unless that is the stored one, installs the package and then stores
     /// the version. Ends in one success or one error. An update still under way is cancelled without a report.
@@ -36,7 +41,9 @@ private:
     std::filesystem::path storageFolder;
     std::chrono::seconds connectTimeout;
     std::shared_ptr<const Callbacks> callbacks;
-    std::jthread worker;
+    std::stop_source stop;
+    /// One run after another, so that the last has left the work folder before the next one enters it.
+    workers::Lane runs{1};
 };
 
 }  // namespace kestal

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "render/Font.h"
-#include "render/TextureStore.h"
+#include "render/PictureStore.h"
 
 namespace kestal {
 
@@ -33,7 +33,10 @@ struct Frame {
 }  // namespace
 
 struct Canvas::State {
-    explicit State(SDL_Renderer* owner) : renderer(owner), store(owner) {}
+    explicit State(SDL_Renderer* owner) : renderer(owner) { store.attach(owner); }
+    ~State() { store.detach(renderer); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
     void sendBatch(SDL_Texture* texture, const SDL_Vertex* first, int count);
     /// The pixels in which this frame and the one kept before may differ; empty when they cannot.
@@ -50,7 +53,7 @@ struct Canvas::State {
     void applyClip();
 
     SDL_Renderer* renderer;
-    TextureStore store;
+    PictureStore& store = PictureStore::get();
     Transform view;
     std::vector<Rect> clips;  ///< in pixels
     SDL_Texture* batchTexture = nullptr;
@@ -292,7 +295,7 @@ void Canvas::makeKeptPictures() { state->store.makeKept(); }
 
 void Canvas::drawPicture(Texture& texture, const Rect& source, const Rect& place, const Transform& transform,
                          Color tint) {
-    if (state->rehearsing) return texture.prepare();
+    if (state->rehearsing) return state->store.ask(texture);
     const Transform toPixels = state->view * transform;
     if (!state->shows(place, toPixels)) return;
     if (SDL_Texture* copy = state->driverTexture(texture)) {
@@ -312,7 +315,7 @@ void Canvas::drawText(std::u32string_view line, Vec2 pen, float fontSize, float 
     const int outlinePixels = outline > 0 ? std::max(1L, std::lround(outline * scale)) : 0;
     const bool upright = transform.xAxis == Vec2{1, 0} && transform.yAxis == Vec2{0, 1};
     const Transform toPixels = state->view * transform;
-    constexpr Size page{TextureStore::glyphPageSide, TextureStore::glyphPageSide};
+    constexpr Size page{PictureStore::glyphPageSide, PictureStore::glyphPageSide};
 
     for (const char32_t character : line) {
         const Vec2 origin = std::exchange(pen, pen + Vec2{font::advance(character, fontSize), 0});

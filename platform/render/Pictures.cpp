@@ -3,12 +3,11 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
-#include <thread>
 #include <unordered_map>
 
-#include "base/JobQueue.h"
 #include "base/Log.h"
-#include "base/MainThread.h"
+#include "base/Workers.h"
+#include "render/PictureStore.h"
 #include "storage/Files.h"
 
 namespace kestal::pictures {
@@ -82,40 +81,28 @@ std::optional<FrameList> readList(const std::string& path) {
     return list;
 }
 
-/// Reads the lists asked for ahead, one after another, and hands them to the game's thread.
-class ListReader {
-public:
-    ListReader()
-        : thread([this](const std::stop_token& stop) {
-              while (auto path = paths.next(stop)) {
-                  auto list = std::make_shared<std::optional<FrameList>>(readList(*path));
-                  mainThread::post([path = std::move(*path), list] {
-                      // A list forgotten meanwhile is let go.
-                      const auto waiting = cache().readAhead.find(path);
-                      if (waiting == cache().readAhead.end()) return;
-                      waiting->second.done = true;
-                      waiting->second.list = std::move(*list);
-                      // Adding the list lets go of what was read ahead, its name included.
-                      if (waiting->second.kept) keepReady(std::string(waiting->second.name));
-                  });
-              }
-          }) {}
-
-    void add(std::string path) { paths.add(std::move(path)); }
-
-private:
-    JobQueue<std::string> paths;
-    std::jthread thread;
-};
+/// Reads one list after another, for they are read ahead of scenes that need them all.
+workers::Lane& listReader() {
+    static auto& lane = *new workers::Lane(1);
+    return lane;
+}
 
 }  // namespace
 
 void readFramesAhead(const std::string& list) {
-    static auto& reader = *new ListReader;
     const std::string path = files::find(list);
     if (cache().lists.contains(list) || path.empty() || cache().readAhead.contains(path)) return;
     cache().readAhead[path].name = list;
-    reader.add(path);
+    listReader().run([path] { return readList(path); },
+                     [path](std::optional<FrameList> read) {
+                         // A list forgotten meanwhile is let go.
+                         const auto waiting = cache().readAhead.find(path);
+                         if (waiting == cache().readAhead.end()) return;
+                         waiting->second.done = true;
+                         waiting->second.list = std::move(read);
+                         // Adding the list lets go of what was read ahead, its name included.
+                         if (waiting->second.kept) keepReady(std::string(waiting->second.name));
+                     });
 }
 
 bool areFramesRead(const std::string& list) {
@@ -157,17 +144,19 @@ void keepReady(const std::string& list) {
         return;
     }
     addFrames(list);
-    if (const auto added = cache().lists.find(list); added != cache().lists.end()) added->second->keep();
+    if (const auto added = cache().lists.find(list); added != cache().lists.end()) {
+        PictureStore::get().keep(*added->second);
+    }
 }
 
 Frame* find(const std::string& name) {
     if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
-        found->second->texture->prepare();
+        PictureStore::get().ask(*found->second->texture);
         return found->second;
     }
     Texture* file = texture(name);
     if (!file) return nullptr;
-    file->prepare();
+    PictureStore::get().ask(*file);
     auto* frame = make<Frame>();
     frame->texture = file;
     frame->source = {{}, file->size()};
@@ -191,7 +180,7 @@ Animation* cachedAnimation(const std::string& name) {
 void cacheAnimation(const std::string& name, Animation* animation) { cache().animations[name] = animation; }
 
 void forgetAll() {
-    for (auto& [file, texture] : cache().textures) texture->letGo();
+    PictureStore::get().letGoOfKept();
     cache() = {};
 }
 

@@ -6,18 +6,12 @@
 #include <sys/mman.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <csetjmp>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <thread>
 
-#include "base/JobQueue.h"
 #include "base/Log.h"
-#include "base/MainThread.h"
 #include "storage/Files.h"
 
 namespace kestal {
@@ -25,8 +19,6 @@ namespace {
 
 constexpr std::size_t sheetHeaderSize = 12;
 constexpr float largestSide = 4096;
-constexpr int decoders = 2;
-constexpr auto longestWait = std::chrono::seconds(5);
 
 std::uint32_t bigEndian(std::istream& in, int bytes) {
     std::uint32_t value = 0;
@@ -150,110 +142,7 @@ std::shared_ptr<const Pixels> readJpeg(const std::string& path, Size size) {
     return pixels;
 }
 
-/// Decodes on threads of their own. They know the jobs only by number, path and size, so they touch no game object.
-class Decoders {
-public:
-    struct Job {
-        std::uint64_t number;
-        std::string path;
-        PictureFile kind;
-        Size size;
-    };
-
-    /// `done` runs on the worker thread.
-    explicit Decoders(std::function<void(std::uint64_t, std::shared_ptr<const Pixels>)> done)
-        : finished(std::move(done)) {
-        for (auto& thread : threads) {
-            thread = std::jthread([this](const std::stop_token& stop) {
-                while (const auto job = jobs.next(stop))
-                    finished(job->number, texture::decode(job->path, job->kind, job->size));
-            });
-        }
-    }
-
-    void add(Job job) { jobs.add(std::move(job)); }
-
-    /// Returns whether the job was still waiting; one that has begun runs to its end.
-    bool cancel(std::uint64_t number) {
-        return jobs.drop([number](const Job& job) { return job.number == number; }) > 0;
-    }
-
-private:
-    std::function<void(std::uint64_t, std::shared_ptr<const Pixels>)> finished;
-    JobQueue<Job> jobs;
-    std::jthread threads[decoders];
-};
-
 }  // namespace
-
-/// What waits for the workers, and what they have brought. On the game's thread only.
-struct Preparation {
-    struct Ready {
-        Weak<Texture> texture;
-        std::chrono::steady_clock::time_point since;
-    };
-
-    std::map<std::uint64_t, Handle<Texture>> underWay;
-    std::deque<Ready> ready;
-    std::vector<Weak<Texture>> kept;
-    std::size_t bytes = 0;
-    std::uint64_t lastJob = 0;
-    Decoders* decoders = nullptr;
-
-    static Preparation& get() {
-        static auto& instance = *new Preparation;
-        return instance;
-    }
-
-    void start(Texture& texture) {
-        if (!decoders) {
-            decoders = new Decoders([](std::uint64_t number, std::shared_ptr<const Pixels> pixels) {
-                mainThread::post([number, pixels = std::move(pixels)] { get().arrive(number, pixels); });
-            });
-        }
-        texture.job = ++lastJob;
-        bytes += bytesOf(texture.size());
-        underWay[texture.job] = &texture;
-        decoders->add({texture.job, texture.path, texture.kind, texture.size()});
-    }
-
-    /// The game's thread decodes the pixels itself.
-    void abandon(Texture& texture) {
-        if (!texture.job) return;
-        if (decoders->cancel(texture.job)) {
-            bytes -= bytesOf(texture.size());
-            texture.keepForFrame();
-            underWay.erase(texture.job);
-        }
-        texture.job = 0;
-    }
-
-    void arrive(std::uint64_t number, const std::shared_ptr<const Pixels>& pixels) {
-        auto entry = underWay.extract(number);
-        if (!entry) return;
-        Texture& texture = *entry.mapped();
-        if (texture.job != number || !pixels) {
-            bytes -= bytesOf(texture.size());
-            if (texture.job == number) texture.job = 0;
-            return;
-        }
-        texture.job = 0;
-        texture.prepared = pixels;
-        ready.push_back({&texture, std::chrono::steady_clock::now()});
-    }
-
-    /// Lets go of the pixels that have waited too long for their first draw.
-    void expire() {
-        const auto now = std::chrono::steady_clock::now();
-        while (!ready.empty() && (now - ready.front().since > longestWait || !ready.front().texture)) {
-            if (Texture* texture = ready.front().texture; texture && texture->prepared) {
-                texture->prepared = nullptr;
-                bytes -= bytesOf(texture->size());
-            }
-            ready.pop_front();
-        }
-    }
-};
 
 template <class T>
 T* PageAllocator<T>::allocate(std::size_t count) {
@@ -292,30 +181,12 @@ bool Texture::init(const std::string& file) {
     return in && std::min(pixels.width, pixels.height) > 0 && std::max(pixels.width, pixels.height) <= largestSide;
 }
 
-Texture::~Texture() {
-    if (prepared) Preparation::get().bytes -= bytesOf(pixels);
-}
+std::size_t Texture::bytes() const { return bytesOf(pixels); }
 
-void Texture::prepare() {
-    auto& preparation = Preparation::get();
-    preparation.expire();
-    if (job || prepared || driverCopies > 0 || preparation.bytes + bytesOf(pixels) > texture::preparedBudget) return;
-    preparation.start(*this);
-}
+std::shared_ptr<const Pixels> Texture::decode() const { return texture::decode(path, kind, pixels); }
 
-void Texture::keep() {
-    if (!std::exchange(kept, true)) Preparation::get().kept.emplace_back(this);
-    prepare();
-}
-
-std::shared_ptr<const Pixels> Texture::takePixels() {
-    if (prepared) {
-        Preparation::get().bytes -= bytesOf(pixels);
-        return std::exchange(prepared, nullptr);
-    }
-    // What the worker brings, if it has begun, is let go.
-    Preparation::get().abandon(*this);
-    return texture::decode(path, kind, pixels);
+std::function<std::shared_ptr<const Pixels>()> Texture::decoder() const {
+    return [path = path, kind = kind, size = pixels] { return texture::decode(path, kind, size); };
 }
 
 Surface Texture::decodeOther() const {
@@ -340,22 +211,6 @@ std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, 
         case PictureFile::jpeg: return readJpeg(path, size);
     }
     return nullptr;
-}
-
-std::size_t preparedBytes() { return Preparation::get().bytes; }
-
-std::vector<Texture*> prepared() {
-    std::vector<Texture*> waiting;
-    for (const auto& ready : Preparation::get().ready) {
-        if (Texture* texture = ready.texture; texture && texture->isPrepared()) waiting.push_back(texture);
-    }
-    return waiting;
-}
-
-std::vector<Texture*> kept() {
-    auto& all = Preparation::get().kept;
-    std::erase_if(all, [](const Weak<Texture>& texture) { return !texture || !texture->isKept(); });
-    return {all.begin(), all.end()};
 }
 
 }  // namespace texture

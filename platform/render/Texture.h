@@ -1,8 +1,8 @@
-// An image file. Only its size is read at first. Its pixels are decoded ahead of its first draw on a worker thread
-// when there is time for that, or else by the canvas when it first draws it.
+// An image file. Only its size is read at first; its pixels are decoded when the picture store asks for them.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,60 +43,36 @@ struct Pixels {
 
 enum class PictureFile { sheet, png, jpeg };
 
+/// What an image file is. It never changes once read, so any thread may decode it; what becomes of its pixels is the
+/// picture store's to say (`PictureStore`).
 class Texture : public Ref {
 public:
     /// A PNG, a JPEG, or a compressed sheet: "KSHT", width and height (32 bits, little-endian), zlib of RGBA rows.
     bool init(const std::string& file);
-    ~Texture() override;
 
     /// In pixels.
     Size size() const { return pixels; }
+    /// Of its pixels, decoded.
+    std::size_t bytes() const;
 
-    /// Starts decoding the pixels on a worker thread, unless that is done or under way, or too much already waits.
-    void prepare();
-    /// Whether the worker's pixels wait for the first draw.
-    bool isPrepared() const { return prepared != nullptr; }
-    /// Whether a worker is decoding them.
-    bool isUnderWay() const { return job != 0; }
-    /// Told by the holders of the driver's copies, which need no pixels prepared while there is one.
-    void countDriverCopy(int change) { driverCopies += change; }
-    /// For pictures that many scenes to come show at once: its pixels are prepared now, and the driver's copy is
-    /// made while the screen stands still and is kept, drawn or not, until `letGo`.
-    void keep();
-    void letGo() { kept = false; }
-    bool isKept() const { return kept; }
-    /// The pixels that the worker prepared, or else those decoded now: what the worker has not finished is decoded
-    /// again rather than waited for. Null when the file is broken, or of a kind that only `decodeOther` reads.
-    std::shared_ptr<const Pixels> takePixels();
-    /// Through the picture library, for the files that `takePixels` cannot read. Null, with a line in the log, when
-    /// the file is broken.
+    /// Decodes the pixels now. Null when the file is broken, or of a kind that only `decodeOther` reads.
+    std::shared_ptr<const Pixels> decode() const;
+    /// The same for a worker thread, which must not touch the texture: it takes a copy of what it needs.
+    std::function<std::shared_ptr<const Pixels>()> decoder() const;
+    /// Through the picture library, for the files that `decode` cannot read; on the game's thread. Null, with a line
+    /// in the log, when the file is broken.
     Surface decodeOther() const;
 
 private:
-    friend struct Preparation;
-
     std::string path;
     Size pixels;
     PictureFile kind = PictureFile::png;
-    std::uint64_t job = 0;  ///< the worker's job that will bring the pixels, if any
-    int driverCopies = 0;
-    bool kept = false;
-    std::shared_ptr<const Pixels> prepared;
 };
 
 namespace texture {
 
 /// On any thread. Null when the file is broken or a PNG other than of 8-bit RGBA, which only the picture library reads.
 std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size);
-
-/// The memory that pixels being prepared, or prepared but not yet drawn, take at most. Those not drawn within a few
-/// seconds are let go.
-constexpr std::size_t preparedBudget = 96 << 20;
-std::size_t preparedBytes();
-/// The textures whose prepared pixels wait, the longest waiting first.
-std::vector<Texture*> prepared();
-/// Those kept, in the order they were first kept.
-std::vector<Texture*> kept();
 
 }  // namespace texture
 }  // namespace kestal

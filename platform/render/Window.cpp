@@ -156,11 +156,14 @@ Window::~Window() {
 }
 
 bool Window::runFrame(Lifecycle& application) {
+    lifecycle = &application;
     auto* director = Director::getInstance();
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
 
     const auto started = std::chrono::steady_clock::now();
-    director->advance(secondsSinceLastFrame(longestFrame));
+    const float seconds = secondsSinceLastFrame(longestFrame);
+    // While a box waits the scene stands as it was, but the frames still take what the workers bring.
+    director->advance(box ? 0 : seconds);
     followTextFocus();
     // A still screen leaves its time to the pictures that are kept ready for the scenes to come, unless it waits for
     // pictures of its own or something is about to change.
@@ -187,6 +190,7 @@ bool Window::showChanges() {
         // display, and then drawn all over.
         canvas->begin(winSize(), true);
         Director::getInstance()->draw(*canvas);
+        if (box) box->shown.draw(*canvas);
         PixelArea area = canvas->changedArea();
         const bool showWhole = partCopier->singleBuffered || area.pixels() * 2 > whole.pixels();
         if (showWhole && !partCopier->singleBuffered) area = whole;
@@ -196,6 +200,7 @@ bool Window::showChanges() {
         SDL_RenderFlush(renderer);
         partCopier->copy(area, height);
         ++shown;
+        lastShownStatistics = canvas->statistics();
         return true;
     }
 
@@ -217,6 +222,7 @@ bool Window::showChanges() {
     SDL_SetRenderTarget(renderer, picture);
     canvas->begin(winSize(), true);
     Director::getInstance()->draw(*canvas);
+    if (box) box->shown.draw(*canvas);
     const PixelArea area = canvas->changedArea();
     canvas->finishKept(area);
     SDL_SetRenderTarget(renderer, nullptr);
@@ -231,6 +237,7 @@ bool Window::present() {
     SDL_RenderPresent(renderer);
     screenSpoiled = false;
     ++shown;
+    lastShownStatistics = canvas->statistics();
     return true;
 }
 
@@ -249,7 +256,8 @@ void Window::awaitNextFrame(std::chrono::steady_clock::time_point frameStarted) 
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
     if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
     // What ended the wait, and whatever the host does before the next frame, finds the clock caught up with it.
-    director->advance(secondsSinceLastFrame(static_cast<float>(idle) + longestFrame));
+    const float waited = secondsSinceLastFrame(static_cast<float>(idle) + longestFrame);
+    director->advance(box ? 0 : waited);
 }
 
 float Window::secondsSinceLastFrame(float longest) {
@@ -257,12 +265,12 @@ float Window::secondsSinceLastFrame(float longest) {
     return std::min(longest, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
 }
 
-void Window::draw(const MessageBox* box) {
+void Window::draw() {
     // Over whatever the kept frame left, in a window that keeps what is drawn on it.
     screenSpoiled = true;
     canvas->begin(winSize());
     Director::getInstance()->draw(*canvas);
-    if (box) box->draw(*canvas);
+    if (box) box->shown.draw(*canvas);
     canvas->finish();
 }
 
@@ -275,7 +283,13 @@ Canvas::Statistics Window::drawNow() {
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& png) {
+    // As the window shows no frame that lacks a picture or a character, neither does a screenshot.
+    constexpr int mostFrames = 60;
     draw();
+    for (int frame = 0; frame < mostFrames && canvas->statistics().incomplete; ++frame) {
+        Director::getInstance()->advance(0);
+        draw();
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
@@ -290,34 +304,32 @@ void Window::requestClose() {
 
 bool Window::ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {
     Director::getInstance()->touches().cancelAll();
-    MessageBox box(winSize(), title, message, yes, no, boxSkin);
-    std::optional<bool> answer;
-    while (!answer && !closed) {
-        draw(&box);
-        SDL_RenderPresent(renderer);
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) break;
-        do {
-            answer = offer(event, box);
-        } while (!answer && SDL_PollEvent(&event));
+    // A box asked for while another waits goes over it, and is answered first.
+    auto under = std::exchange(box, OpenBox{MessageBox(winSize(), title, message, yes, no, boxSkin), {}});
+    static NoLifecycle noApplication;
+    Lifecycle& application = lifecycle ? *lifecycle : noApplication;
+    while (!box->answer && runFrame(application)) {
     }
-    return answer.value_or(false);
+    const bool answer = box->answer.value_or(false);
+    box = std::move(under);
+    return answer;
 }
 
-std::optional<bool> Window::offer(const SDL_Event& event, MessageBox& box) {
+void Window::offer(const SDL_Event& event) {
     const auto at = [&](float x, float y) { return toScene().apply(Vec2{x, y}); };
     const SDL_Keycode key = event.type == SDL_KEYDOWN && !event.key.repeat ? event.key.keysym.sym : SDLK_UNKNOWN;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return true;
-    if (key == SDLK_ESCAPE) return false;
+    MessageBox& shown = box->shown;
+    std::optional<bool>& answer = box->answer;
+    if (answer) return;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) answer = true;
+    if (key == SDLK_ESCAPE) answer = false;
     switch (event.type) {
-        case SDL_QUIT: closed = true; break;
-        case SDL_MOUSEBUTTONDOWN: box.press(at(event.button.x, event.button.y)); break;
-        case SDL_MOUSEBUTTONUP: return box.release(at(event.button.x, event.button.y));
-        case SDL_FINGERDOWN: box.press(fingerLocation(event)); break;
-        case SDL_FINGERUP: return box.release(fingerLocation(event));
+        case SDL_MOUSEBUTTONDOWN: shown.press(at(event.button.x, event.button.y)); break;
+        case SDL_MOUSEBUTTONUP: answer = shown.release(at(event.button.x, event.button.y)); break;
+        case SDL_FINGERDOWN: shown.press(fingerLocation(event)); break;
+        case SDL_FINGERUP: answer = shown.release(fingerLocation(event)); break;
         default: break;
     }
-    return std::nullopt;
 }
 
 Vec2 Window::fingerLocation(const SDL_Event& event) const {
@@ -336,6 +348,12 @@ Transform Window::toScene() const {
 
 void Window::handle(const SDL_Event& event, Lifecycle& application) {
     auto* director = Director::getInstance();
+    // A box takes all of the player's input while it waits.
+    const bool input = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                       event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL || event.type == SDL_FINGERDOWN ||
+                       event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP || event.type == SDL_KEYDOWN ||
+                       event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING;
+    if (box && input) return offer(event);
     const auto at = [&](float x, float y) { return toScene().apply(Vec2{x, y}); };
     const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xffff); };
     switch (event.type) {

@@ -11,6 +11,7 @@
 
 #include "render/BoxSkin.h"
 #include "render/Canvas.h"
+#include "render/MessageBox.h"
 
 struct SDL_Texture;
 struct SDL_Window;
@@ -19,7 +20,6 @@ union SDL_Event;
 namespace kestal {
 
 class Lifecycle;
-class MessageBox;
 
 class Window {
 public:
@@ -37,28 +37,35 @@ public:
     void setDrawingEveryFrame(bool value) { drawingEveryFrame = value; }
     /// Of the frames that `runFrame` put on the screen.
     std::uint64_t framesShown() const { return shown; }
+    /// What the last of them drew.
+    Canvas::Statistics lastShown() const { return lastShownStatistics; }
 
     /// Whether a frame is drawn without the pictures that are not ready yet, and then not shown, so that the last one
     /// stays; else they are decoded at once. Only the desktop's window is patient at first.
     void setPatient(bool patient) { canvas->setPatient(patient); }
 
-    /// Draws the scene as it stands, and waits until the driver has done so.
+    /// Draws the scene as it stands, with any box over it, and waits until the driver has done so.
     Canvas::Statistics drawNow();
+    /// Of the frame as the window would show it: whole, though the scene's time is held for a few frames to make it so.
     bool saveScreenshot(const std::filesystem::path& png);
 
     /// Has the window closed at the next event it handles, as its close button does, also while a box waits for the
     /// player. Any thread may call it, and a signal handler's thread too.
     static void requestClose();
 
-    /// Shows a box over the window and waits for the player. Returns whether the first button was chosen.
+    /// Shows a box over the scene and runs frames until the player answers, the scene's time held meanwhile. Returns
+    /// whether the first button was chosen. The box is drawn in the frames like everything else, so no frame shows it
+    /// without its pictures and characters.
     bool ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no = "");
+    /// Whether a box of `ask` is open.
+    bool isAsking() const { return box.has_value(); }
     /// What the boxes of `ask` are dressed in.
     void setBoxSkin(BoxSkin skin) { boxSkin = std::move(skin); }
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
     static std::unique_ptr<Window> create(const std::string& title, Size pixels, std::string& error);
-    void draw(const MessageBox* box = nullptr);
+    void draw();
     /// Draws what changed onto the kept picture of the scene, and shows that picture when it changed or was spoiled.
     /// Returns whether it showed anything.
     bool showChanges();
@@ -67,8 +74,8 @@ private:
     void awaitNextFrame(std::chrono::steady_clock::time_point frameStarted);
     /// Of the wall clock since the last advance, but no more than `longest`.
     float secondsSinceLastFrame(float longest);
-    /// The answer that the event gives, if any.
-    std::optional<bool> offer(const SDL_Event& event, MessageBox& box);
+    /// Gives the box the answer that the event holds, if any.
+    void offer(const SDL_Event& event);
     void handle(const SDL_Event& event, Lifecycle& application);
     void handleKey(const SDL_Event& event);
     void followTextFocus();
@@ -90,9 +97,17 @@ private:
     bool screenSpoiled = true;
     bool drawingEveryFrame = false;
     std::uint64_t shown = 0;
+    Canvas::Statistics lastShownStatistics;
     bool minimised = false;
     bool closed = false;
     BoxSkin boxSkin;
+    struct OpenBox {
+        MessageBox shown;
+        std::optional<bool> answer;
+    };
+    std::optional<OpenBox> box;
+    /// Of the last frame, for the frames that a box runs.
+    Lifecycle* lifecycle = nullptr;
 };
 
 }  // namespace kestal

@@ -43,7 +43,8 @@ void Director::advance(float seconds) {
     mainThread::runPosted();
     if (animating) {
         if (!paused) clock.advance(seconds);
-        fadeElapsed = std::min(fadeDuration, fadeElapsed + seconds + timeTolerance);
+        // A frame whose time is held moves no fade on.
+        if (seconds > 0) fadeElapsed = std::min(fadeDuration, fadeElapsed + seconds + timeTolerance);
         if (next && fadeElapsed >= fadeDuration / 2) {
             while (prepareNext(true)) {
             }

@@ -62,7 +62,8 @@ public:
 
     // For the back end. Locations are in points.
 
-    /// One frame: what other threads have posted, timers and actions, the change of scene, the pool.
+    /// One frame: what other threads have posted, timers and actions, the change of scene, the pool. Of 0 seconds,
+    /// the scene's time is held, its fade included.
     void advance(float seconds);
     /// How long the scene may be left alone: 0 while something moves or the scene changes, the time until the next
     /// timer otherwise, and none when only input or a worker's result can change it.

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "base/Utf8.h"
+#include "base/WorkAhead.h"
 #include "gui/Label.h"
+#include "render/PictureStore.h"
 #include "render/Pictures.h"
 #include "scene/Action.h"
 #include "scene/Sprite.h"
@@ -31,6 +33,27 @@ protected:
         scene()->addChild(sprite);
         return sprite;
     }
+
+    /// More than the driver's copies may take.
+    static std::vector<std::string> largePictures() {
+        std::vector<std::string> names;
+        for (const auto* backdrop : {"arena", "camp", "campaign", "hall", "school", "tavern", "title", "tower"})
+            names.push_back(fmt::format("backdrop/{}.jpg", backdrop));
+        for (int general = 1001; general <= 1036; ++general) names.push_back(fmt::format("{}.png", general));
+        return names;
+    }
+
+    /// The workers take time of the machine, not of the game.
+    bool awaitWorkers(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 3000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            frame();
+        }
+        return condition();
+    }
+
+    static PictureStore& store() { return PictureStore::get(); }
+    static PictureStore::State stateOf(const Texture& texture) { return store().state(texture); }
 
     Director* director = Director::getInstance();
 };
@@ -108,15 +131,65 @@ TEST_F(Pictures, PixelsWaitingToBeDrawnStayWithinTheirBudget) {
         textures.push_back(pictures::find(fmt::format("{}.png", general))->texture);
     for (const auto* backdrop : {"arena", "camp", "campaign", "hall", "school", "tavern", "title", "tower"})
         textures.push_back(pictures::find(fmt::format("backdrop/{}.jpg", backdrop))->texture);
-    EXPECT_LE(texture::preparedBytes(), texture::preparedBudget);
-    EXPECT_TRUE(std::ranges::any_of(textures, [](const Texture* each) { return !each->isUnderWay(); }));
-    // The workers take time of the machine, not of the game.
-    for (int tries = 0; tries < 3000 && std::ranges::any_of(textures, &Texture::isUnderWay); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto decoding = [](const Texture* each) { return stateOf(*each) == PictureStore::State::decoding; };
+    EXPECT_LE(store().decodedBytes(), PictureStore::decodedBudget);
+    EXPECT_TRUE(std::ranges::any_of(textures, std::not_fn(decoding)));
+    EXPECT_TRUE(awaitWorkers([&] { return std::ranges::none_of(textures, decoding); }));
+    EXPECT_LE(store().decodedBytes(), PictureStore::decodedBudget);
+}
+
+TEST_F(Pictures, PixelsThatArriveWhileTheStoreIsFullFreeNoPictureStillToBeLookedAt) {
+    // The store's budget for the driver's copies, filled with pictures drawn every frame.
+    for (const std::string& picture : largePictures()) show(picture);
+    offscreen().drawNow();
+    // A large sheet asked for, and gone from the screen and from the pictures' cache while a worker decodes it.
+    offscreen().setPatient(true);
+    pictures::addFrames("soldier.plist");
+    Sprite* sheet = show("buff_attack_up_0001.png");
+    EXPECT_TRUE(offscreen().drawNow().incomplete);
+    sheet->removeFromParent();
+    pictures::forgetAll();
+    // A small picture, decoded by the other worker in less time, arrives at the start of the same frame.
+    const Handle<Frame> small = pictures::find("tubiao2.png");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int frames = 0; frames < 3; ++frames) {
         frame();
+        offscreen().drawNow();
     }
-    EXPECT_TRUE(std::ranges::none_of(textures, &Texture::isUnderWay));
-    EXPECT_LE(texture::preparedBytes(), texture::preparedBudget);
+    // What the sanitizers would have said of a picture freed while the store still walked through its records is
+    // the point; the rest is that the store goes on as before.
+    show("tubiao2.png");
+    int frames = 0;
+    for (; frames < 30 && offscreen().drawNow().incomplete; ++frames) frame();
+    EXPECT_LT(frames, 30);
+}
+
+TEST_F(Pictures, PixelsDecodedAgainWaitTheirOwnTimeForTheirFirstDraw) {
+    using Clock = std::chrono::steady_clock;
+    offscreen().setPatient(true);
+    Sprite* picture = show("backdrop/hall.jpg");
+    for (int frames = 0; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
+    const auto firstDecoded = Clock::now();
+    // Its copy goes, for others fill the store and it is no longer drawn.
+    picture->removeFromParent();
+    std::vector<Sprite*> others;
+    for (const std::string& name : largePictures()) {
+        if (name != "backdrop/hall.jpg") others.push_back(show(name));
+    }
+    for (int frames = 0; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
+    for (Sprite* other : others) other->removeFromParent();
+
+    // Asked for again halfway through the time that pixels may wait, and still waiting when that time has run out
+    // since the first decoding, in a frame that has no time to send them.
+    std::this_thread::sleep_until(firstDecoded + PictureStore::longestWait / 2);
+    const Handle<Frame> again = pictures::find("backdrop/hall.jpg");
+    awaitWorkers([&] { return stateOf(*again->texture) != PictureStore::State::decoding; });
+    std::this_thread::sleep_until(firstDecoded + PictureStore::longestWait + std::chrono::milliseconds(300));
+    frame();
+    pictures::find("tubiao2.png");
+    workAhead::spend(workAhead::secondsPerFrame);
+    offscreen().drawNow();
+    EXPECT_EQ(stateOf(*again->texture), PictureStore::State::decoded) << "the pixels decoded again are still there";
 }
 
 TEST_F(Pictures, AKeptSheetGoesToTheDriverOnlyWhileTheScreenStandsStill) {
@@ -125,20 +198,21 @@ TEST_F(Pictures, AKeptSheetGoesToTheDriverOnlyWhileTheScreenStandsStill) {
     moving->run(act::forever(act::rotateBy(1, 360)));
     pictures::keepReady("skills.plist");
     Texture* sheet = nullptr;
-    for (int frames = 0; frames < 600 && !(sheet && sheet->isPrepared()); ++frames) {
+    const auto decoded = [&] { return sheet && stateOf(*sheet) == PictureStore::State::decoded; };
+    for (int frames = 0; frames < 600 && !decoded(); ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         offscreen().runFrame(application);
         if (!sheet && pictures::areFramesRead("skills.plist")) sheet = pictures::find("arrow_rain_0002.png")->texture;
     }
-    ASSERT_TRUE(sheet && sheet->isPrepared()) << "its pixels are prepared at once";
+    ASSERT_TRUE(decoded()) << "its pixels are decoded at once";
     for (int frame = 0; frame < 10; ++frame) offscreen().runFrame(application);
-    EXPECT_TRUE(sheet->isPrepared()) << "a moving screen has no time for its copy";
+    EXPECT_TRUE(decoded()) << "a moving screen has no time for its copy";
 
     moving->stopActions();
     for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
-    EXPECT_FALSE(sheet->isPrepared()) << "a still one has";
-    sheet->prepare();
-    EXPECT_FALSE(sheet->isUnderWay()) << "and it stays with the driver";
+    EXPECT_EQ(stateOf(*sheet), PictureStore::State::onDriver) << "a still one has";
+    for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
+    EXPECT_EQ(stateOf(*sheet), PictureStore::State::onDriver) << "and it stays with the driver";
 }
 
 TEST_F(Pictures, AFrameListReadAheadHasTheFramesOfOneReadAtOnce) {
@@ -155,7 +229,7 @@ TEST_F(Pictures, AFrameListReadAheadHasTheFramesOfOneReadAtOnce) {
     pictures::readFramesAhead("skills.plist");
     // The worker's list arrives at the start of a frame.
     EXPECT_FALSE(pictures::areFramesRead("skills.plist"));
-    EXPECT_TRUE(waitUntil([] { return pictures::areFramesRead("skills.plist"); }));
+    EXPECT_TRUE(awaitWorkers([] { return pictures::areFramesRead("skills.plist"); }));
     pictures::addFrames("skills.plist");
     EXPECT_EQ(placeOf("arrow_rain_0002.png"), readAtOnce);
 
@@ -173,7 +247,7 @@ TEST_F(Pictures, ABrokenFrameListReadAheadIsLoggedWhenItIsAdded) {
     files::setSearchPaths({dataFolder.path()});
     files::replace(dataFolder / "junk.plist", "<plist><dict>");
     pictures::readFramesAhead("junk.plist");
-    EXPECT_TRUE(waitUntil([] { return pictures::areFramesRead("junk.plist"); }));
+    EXPECT_TRUE(awaitWorkers([] { return pictures::areFramesRead("junk.plist"); }));
     pictures::addFrames("junk.plist");
     EXPECT_TRUE(logged("junk.plist"));
 }

@@ -267,7 +267,7 @@ TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
     pictures::addFrames("junk.plist");
     EXPECT_FALSE(TileMap::create("short.tmx"));
     for (const auto* broken : {"cut.png", "cut.pvr.ccz", "disguised.jpg"}) {
-        EXPECT_FALSE(pictures::texture(broken)->takePixels()) << broken;
+        EXPECT_FALSE(pictures::texture(broken)->decode()) << broken;
         EXPECT_FALSE(pictures::texture(broken)->decodeOther()) << broken;
     }
     for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz", "disguised.jpg"})

@@ -1,0 +1,295 @@
+#include "render/PictureStore.h"
+
+#include <algorithm>
+
+#include "base/WorkAhead.h"
+#include "render/Font.h"
+
+namespace kestal {
+namespace {
+
+constexpr std::size_t mostGlyphPages = 4;
+constexpr int glyphGap = 1;
+/// A picture that the worker has not finished by then is decoded on the game's thread, as is one whose rows have not
+/// all reached the driver.
+constexpr std::uint64_t mostFramesWaited = 20;
+/// Decoded pictures go to the driver in parts of this many pixels, as far as the frame's time ahead lasts.
+constexpr int pixelsAtOnce = 64 << 10;
+
+bool counted(PictureStore::State state) {
+    return state == PictureStore::State::decoding || state == PictureStore::State::decoded;
+}
+
+}  // namespace
+
+PictureStore& PictureStore::get() {
+    static auto& instance = *new PictureStore;
+    return instance;
+}
+
+void PictureStore::attach(SDL_Renderer* owner) { renderer = owner; }
+
+void PictureStore::detach(SDL_Renderer* owner) {
+    if (renderer != owner) return;
+    for (auto& [texture, stored] : records) {
+        if (stored.state == State::onDriver || stored.state == State::broken) become(stored, State::asked);
+    }
+    freeGlyphs();
+    renderer = nullptr;
+}
+
+PictureStore::Record& PictureStore::record(Texture& texture) {
+    auto& stored = records[&texture];
+    if (!stored.texture) stored.texture = &texture;
+    return stored;
+}
+
+void PictureStore::become(Record& stored, State state) {
+    if (counted(stored.state)) decodedSum -= stored.texture->bytes();
+    if (counted(state)) decodedSum += stored.texture->bytes();
+    if (stored.state == State::decoding) {
+        // What the worker brings is let go; if it has not begun, it never will.
+        decoders.cancel(stored.laneJob);
+        stored.job = 0;
+    }
+    if (state != State::onDriver && stored.copy) {
+        stored.copy.reset();
+        ++freed;
+    }
+    if (state == State::asked) stored.pixels = nullptr;
+    stored.state = state;
+}
+
+void PictureStore::ask(Texture& texture) {
+    const auto found = records.find(&texture);
+    if (found != records.end() && found->second.state != State::asked) return;
+    if (decodedSum + texture.bytes() > decodedBudget) return;
+    startDecoding(found != records.end() ? found->second : record(texture));
+}
+
+void PictureStore::keep(Texture& texture) {
+    Record& stored = record(texture);
+    stored.kept = true;
+    if (stored.state == State::asked) startDecoding(stored);
+}
+
+void PictureStore::letGoOfKept() {
+    for (auto& [texture, stored] : records) stored.kept = false;
+}
+
+void PictureStore::startDecoding(Record& stored, bool overBudget) {
+    if (stored.state != State::asked) return;
+    if (!overBudget && decodedSum + stored.texture->bytes() > decodedBudget) return;
+    become(stored, State::decoding);
+    stored.job = ++lastJob;
+    stored.laneJob = decoders.run(stored.texture->decoder(), [this, key = stored.texture.get(), job = stored.job](
+                                                                 auto pixels) { arrive(key, job, std::move(pixels)); });
+}
+
+void PictureStore::arrive(const Texture* texture, std::uint64_t job, std::shared_ptr<const Pixels> pixels) {
+    const auto found = records.find(texture);
+    // A record let go of meanwhile, or one that no longer waits for this job, has nothing to do with it.
+    if (found == records.end() || found->second.state != State::decoding || found->second.job != job) return;
+    Record& stored = found->second;
+    stored.job = 0;
+    if (!pixels) return become(stored, State::asked);
+    become(stored, State::decoded);
+    stored.pixels = std::move(pixels);
+    stored.decodedAt = Clock::now();
+}
+
+SDL_Texture* PictureStore::picture(Texture& texture, bool patient) {
+    Record& stored = record(texture);
+    if (!std::exchange(stored.wanted, true)) stored.firstWanted = frame;
+    stored.lastDrawn = frame;
+    const bool mayWait = patient && frame - stored.firstWanted < mostFramesWaited;
+    if (stored.state == State::broken) return nullptr;
+    if (stored.state != State::onDriver) {
+        if (mayWait) startDecoding(stored);
+        // Of many new pictures, those that the frame has no time left for wait for the next.
+        if (mayWait && (stored.state == State::decoding || workAhead::isOver())) {
+            waiting = true;
+            return nullptr;
+        }
+        startUpload(stored);
+        if (stored.state == State::broken) return nullptr;
+    }
+    if (stored.pixels) sendRows(stored, !mayWait);
+    if (stored.pixels) {
+        waiting = true;
+        return nullptr;
+    }
+    return stored.copy.get();
+}
+
+void PictureStore::startUpload(Record& stored) {
+    const workAhead::Spending spending;
+    const bool fromWorker = stored.state == State::decoded;
+    // A copy made ahead counts as drawn in this frame, lest the budget take it back before its first draw.
+    stored.lastDrawn = frame;
+    auto pixels = fromWorker ? std::move(stored.pixels) : stored.texture->decode();
+    // Decoded here or by a worker, whichever came first.
+    become(stored, State::asked);
+    if (!renderer) return;
+    if (pixels) {
+        const double creating = workAhead::threadSeconds();
+        stored.copy.reset(
+            SDL_CreateTexture(renderer, pixels->format, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
+        const double area = static_cast<double>(pixels->width) * pixels->height;
+        // The slowest seen, so that a frame is not overrun on a good day's figure.
+        if (stored.copy && area >= pixelsAtOnce) {
+            creationSecondsPerPixel = std::max(creationSecondsPerPixel, (workAhead::threadSeconds() - creating) / area);
+        }
+        if (stored.copy) {
+            SDL_SetTextureBlendMode(stored.copy.get(), pixels->blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            stored.pixels = std::move(pixels);
+            stored.rowsSent = 0;
+        }
+    } else if (const Surface surface = stored.texture->decodeOther()) {
+        stored.copy.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    }
+    stored.state = stored.copy ? State::onDriver : State::broken;
+    if (stored.pixels && !fromWorker) sendRows(stored, true);
+}
+
+void PictureStore::sendRows(Record& stored, bool all) {
+    const Pixels& pixels = *stored.pixels;
+    const int rowsAtOnce = std::max(1, static_cast<int>(pixelsAtOnce / pixels.width));
+    while (stored.rowsSent < pixels.height && (all || !workAhead::isOver())) {
+        const workAhead::Spending spending;
+        const SDL_Rect rows{0, stored.rowsSent, pixels.width, std::min(rowsAtOnce, pixels.height - stored.rowsSent)};
+        SDL_UpdateTexture(stored.copy.get(), &rows, &pixels.data[static_cast<std::size_t>(rows.y) * pixels.width],
+                          pixels.width * static_cast<int>(sizeof(std::uint32_t)));
+        stored.rowsSent += rows.h;
+    }
+    if (stored.rowsSent >= pixels.height) stored.pixels = nullptr;
+}
+
+void PictureStore::sendAhead() {
+    if (!renderer) return;
+    // Nothing here adds or removes a record, so the pointers stay good throughout.
+    std::vector<Record*> decoded, sending;
+    for (auto& [texture, stored] : records) {
+        // The kept pictures' copies, which are large, wait for a still screen unless a frame draws them.
+        if (stored.state == State::decoded && !stored.kept) decoded.push_back(&stored);
+        if (stored.state == State::onDriver && stored.pixels) sending.push_back(&stored);
+    }
+    std::ranges::sort(decoded, {}, &Record::decodedAt);
+    for (Record* stored : decoded) {
+        if (workAhead::isOver()) return;
+        if (!fitsInFrame(*stored->texture)) continue;
+        startUpload(*stored);
+        if (stored->pixels) sending.push_back(stored);
+    }
+    for (Record* stored : sending) {
+        if (workAhead::isOver()) return;
+        sendRows(*stored, false);
+    }
+}
+
+bool PictureStore::fitsInFrame(const Texture& texture) const {
+    const double seconds = creationSecondsPerPixel * texture.size().width * texture.size().height;
+    return seconds <= workAhead::secondsPerFrame - workAhead::secondsSpent() || workAhead::secondsSpent() == 0;
+}
+
+void PictureStore::makeKept() {
+    if (!renderer) return;
+    for (auto& [texture, stored] : records) {
+        if (!stored.kept) continue;
+        if (stored.state == State::asked) startDecoding(stored);
+        if (stored.state == State::decoded) startUpload(stored);
+        if (stored.state == State::onDriver && stored.pixels) sendRows(stored, true);
+    }
+}
+
+void PictureStore::endFrame() {
+    sendAhead();
+    letGo();
+    waiting = false;
+    if (glyphPages.size() > mostGlyphPages) freeGlyphs();
+    ++frame;
+}
+
+void PictureStore::letGo() {
+    // Pixels that have waited too long for their first draw.
+    const auto now = Clock::now();
+    for (auto& [texture, stored] : records) {
+        if (stored.state == State::decoded && now - stored.decodedAt > longestWait) become(stored, State::asked);
+    }
+    // The driver's copies that have gone unused for longest, but none that this frame has drawn, nor any kept.
+    std::size_t onDriver = 0;
+    std::vector<std::pair<std::uint64_t, const Texture*>> stalest;
+    for (const auto& [texture, stored] : records) {
+        if (stored.state != State::onDriver) continue;
+        if (stored.kept) continue;
+        onDriver += texture->bytes();
+        if (stored.lastDrawn != frame) stalest.emplace_back(stored.lastDrawn, texture);
+    }
+    std::ranges::sort(stalest);
+    for (auto candidate = stalest.begin(); onDriver > driverBudget && candidate != stalest.end(); ++candidate) {
+        onDriver -= candidate->second->bytes();
+        become(records.at(candidate->second), State::asked);
+    }
+    // A record that holds nothing goes, unless it is kept or this frame waits for it: the pictures' cache still
+    // knows its file.
+    std::erase_if(records, [this](const auto& entry) {
+        const Record& stored = entry.second;
+        return stored.state == State::asked && !stored.kept && !(stored.wanted && stored.lastDrawn == frame);
+    });
+}
+
+PictureStore::State PictureStore::state(const Texture& texture) const {
+    const auto found = records.find(&texture);
+    return found == records.end() ? State::asked : found->second.state;
+}
+
+bool PictureStore::rehearseGlyph(char32_t character, int pixelSize, int outlinePixels) {
+    if (glyphs.contains(glyphKey(character, pixelSize, outlinePixels))) return true;
+    if (workAhead::isOver()) return false;
+    glyph(character, pixelSize, outlinePixels);
+    return true;
+}
+
+const PictureStore::StoredGlyph* PictureStore::glyph(char32_t character, int pixelSize, int outlinePixels,
+                                                     bool patient) {
+    const auto key = glyphKey(character, pixelSize, outlinePixels);
+    if (const auto found = glyphs.find(key); found != glyphs.end()) return &found->second;
+    if (patient && workAhead::isOver()) {
+        waiting = true;
+        return nullptr;
+    }
+    const workAhead::Spending spending;
+    return &(glyphs[key] = store(character, pixelSize, outlinePixels));
+}
+
+PictureStore::StoredGlyph PictureStore::store(char32_t character, int pixelSize, int outlinePixels) {
+    const auto [surface, topLeft] = font::render(character, pixelSize, outlinePixels);
+    if (!renderer || !surface || std::max(surface->w, surface->h) > glyphPageSide) return {};
+
+    if (shelf.x + surface->w > glyphPageSide) shelf = {0, shelf.y + std::exchange(shelfHeight, 0) + glyphGap};
+    if (glyphPages.empty() || shelf.y + surface->h > glyphPageSide) {
+        SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              glyphPageSide, glyphPageSide);
+        const std::vector<Uint32> clearWhite(glyphPageSide * glyphPageSide, 0x00ffffff);
+        SDL_UpdateTexture(page, nullptr, clearWhite.data(), glyphPageSide * sizeof(Uint32));
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        glyphPages.emplace_back(page);
+        shelf = {};
+        shelfHeight = 0;
+    }
+    const SDL_Rect place{shelf.x, shelf.y, surface->w, surface->h};
+    SDL_UpdateTexture(glyphPages.back().get(), &place, surface->pixels, surface->pitch);
+    shelf.x += surface->w + glyphGap;
+    shelfHeight = std::max(shelfHeight, surface->h);
+    return {glyphPages.back().get(), {Vec2(place.x, place.y), Size(place.w, place.h)}, topLeft};
+}
+
+void PictureStore::freeGlyphs() {
+    glyphs.clear();
+    glyphPages.clear();
+    shelf = {};
+    shelfHeight = 0;
+    ++freed;
+}
+
+}  // namespace kestal
