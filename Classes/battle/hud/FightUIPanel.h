@@ -66,6 +66,8 @@ private:
     void onExit() override;
     void requestHandler(const Answer& answer);
     void showLayout(const std::string& file);
+    /// Over the one on show, which stays beneath it.
+    void addLayout(const std::string& file);
     void removeLayout();
     std::string opponentName() const;
     void leaveBattle();
