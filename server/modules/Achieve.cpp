@@ -40,17 +40,18 @@ bool isReached(const Player& player, const Row& achievement) {
     return progressOf(player, achievement) >= achievement["f_condition_parm"];
 }
 
-/// Those that can be claimed come first. Returns whether there is one.
+/// In the table's order, so that a claimed step gives way to its series' next in the same row, and the rows that the
+/// player has not claimed stay where he saw them. Returns whether one can be claimed.
 bool list(const Player& player, int category, AchievementRecords& records) {
-    auto rows = player.data.rowsWhere("t_achieve", "f_category", category);
-    std::erase_if(rows, [&player](const Row* row) { return !isListed(player, *row); });
-    const auto unreached = std::ranges::stable_partition(rows, [&](const Row* row) { return isReached(player, *row); });
-    for (const auto* row : rows) {
+    bool anyReached = false;
+    for (const auto* row : player.data.rowsWhere("t_achieve", "f_category", category)) {
+        if (!isListed(player, *row)) continue;
         auto& record = *records.Add();
         record.set_achieveid(row->key());
         record.set_progress(progressOf(player, *row));
+        anyReached = anyReached || isReached(player, *row);
     }
-    return unreached.size() < rows.size();
+    return anyReached;
 }
 
 Answer listAchievements(Player& player, const Req11001GetAchieveInfo&) {

@@ -233,7 +233,7 @@ TEST_F(Services, AchievementsAreClaimedInSeriesAndDailyOnesStartOver) {
     draw();
     const auto lists = ask<Req11001GetAchieveInfo, Res11002AchieveInfo>();
     EXPECT_TRUE(lists.isreward1() && lists.isreward2() && lists.isreward3() && dots().isachieveredpoint());
-    EXPECT_EQ(lists.achieveinfos1(0).achieveid(), dailyDraw);
+    EXPECT_EQ(lists.achieveinfos1(1).achieveid(), dailyDraw) << "the series keep the table's order";
     EXPECT_EQ(lists.achieveinfos3(0).progress(), 10);
 
     expectRefusal<Req11003RewardAchieve>(Prompt::notEarned, claim, fifthLevel);

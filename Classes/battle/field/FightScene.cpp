@@ -83,7 +83,10 @@ bool FightScene::init() {
         addChild(fightUI);
     });
     prepareLater([this] { fightUI->putEmemyFormation(); });
-    prepareLater([this] { fightUI->putMyFormation(); });
+    prepareLater([this] {
+        fightUI->putMyFormation();
+        fightUI->guidePreview();
+    });
     fieldArmy(FormationFriend);
     fieldArmy(FormationEnemy);
     prepareLater([this] {

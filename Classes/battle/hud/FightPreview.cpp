@@ -81,8 +81,9 @@ void FightUIPanel::putEmemyFormation() {
 void FightUIPanel::putMyFormation() {
     myPets = gameData().myPets;
     updateFormation();
-    Guidelines::checkPanel(PanelId::fightPreview);
 }
+
+void FightUIPanel::guidePreview() { Guidelines::checkPanel(PanelId::fightPreview); }
 
 void FightUIPanel::updateFormation() {
     FormationGrid(layout, tag::firstOwnSlot).clear();

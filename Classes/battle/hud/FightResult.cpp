@@ -16,7 +16,6 @@ constexpr int whenRefused = 187;
 constexpr int returnAfterDefeat = 188;
 constexpr int lostLeader = 189;
 
-constexpr int allStars = 109;
 constexpr std::array stars{110, 111, 112};
 constexpr int leader = 120;
 constexpr int stageName = 124;
@@ -143,20 +142,21 @@ void FightUIPanel::showReturnOnly(bool lost) {
     wire({tag::returnAfterDefeat}, &FightUIPanel::resultButtonHandler);
 }
 
+// The panel is built for each answer once the battle is reported, after a defeat too, over what is on show then.
 void FightUIPanel::takeResult(const Res2004FightState& result) {
-    const bool awaited = phase == Phase::awaitingResult;
-    if (awaited) showSuccessPanel(result);
+    const bool reported = phase == Phase::awaitingResult || phase == Phase::over;
+    if (reported) showSuccessPanel(result);
     gameData().updateItems(result.infos());
     gameData().updatePets(result.petinfo());
     gameData().setRoleInfo(result.roleinfo());
-    if (awaited) audio::playEffect(sound::victory);
+    if (reported) audio::playEffect(sound::victory);
 }
 
 void FightUIPanel::showSuccessPanel(const Res2004FightState& result) {
     phase = Phase::over;
     setTimeScale(1);
     Guidelines::checkPanel(PanelId::fightResult);
-    showLayout("fightrt.ExportJson");
+    addLayout("fightrt.ExportJson");
     showStarsWon();
     widget<Image>(tag::leader)->setPicture(leaderFigure(myPets));
     showStageNamed();
@@ -175,13 +175,17 @@ void FightUIPanel::showSuccessPanel(const Res2004FightState& result) {
     if (role.level() > oldRole.level()) addChild(FightShengjiPanel::create(role, level));
 }
 
+/// Outside the campaign and the tower the stars stand as the layout has them.
 void FightUIPanel::showStarsWon() {
-    widget(tag::allStars)->setVisible(battleHasStars());
-    if (!battleHasStars()) return;
-    for (int i = 0; i < mostStars; ++i) {
-        if (isInTimeFor(i + 1)) popStar(widget(tag::stars[i]), starInterval * static_cast<float>(i));
+    if (battleHasStars()) {
+        for (int i = 0; i < mostStars; ++i) widget(tag::stars[i])->setVisible(isInTimeFor(i + 1));
+        audio::playEffect(starSounds[starsEarned()]);
     }
-    audio::playEffect(starSounds[starsEarned()]);
+    for (int i = 0; i < mostStars; ++i) {
+        if (Widget* star = widget(tag::stars[i]); star->isVisible()) {
+            popStar(star, starInterval * static_cast<float>(i));
+        }
+    }
 }
 
 /// A tower floor leaves the name and the kind of stage as the layout has them; an arena duel has neither.

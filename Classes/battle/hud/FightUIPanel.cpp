@@ -41,6 +41,10 @@ void FightUIPanel::requestHandler(const Answer& answer) {
 
 void FightUIPanel::showLayout(const std::string& file) {
     removeLayout();
+    addLayout(file);
+}
+
+void FightUIPanel::addLayout(const std::string& file) {
     layout = loadLayout(file);
     layoutLayer->addChild(layout);
 }

@@ -17,12 +17,13 @@ class FightUIPanel : public LayoutNode {
 public:
     using Callback = std::function<void()>;
 
-    /// Starts on the preview of the battle that the game state describes, whose cards these two put on it. The
-    /// battle's scene leaves each to a frame of its fade; the tutorial looks at the preview once both are there.
+    /// Starts on the preview of the battle that the game state describes, whose cards the next two put on it. The
+    /// battle's scene leaves each to a frame of its fade; then the tutorial looks at the preview, once.
     static FightUIPanel* create() { return make<FightUIPanel>(); }
     bool init();
     void putEmemyFormation();
     void putMyFormation();
+    void guidePreview();
 
     /// Called when the start banner has played.
     void setStartFightCallBack(Callback callback) { startFightCallback = std::move(callback); }
@@ -66,6 +67,8 @@ private:
     void onExit() override;
     void requestHandler(const Answer& answer);
     void showLayout(const std::string& file);
+    /// Over the one on show, which stays beneath it.
+    void addLayout(const std::string& file);
     void removeLayout();
     std::string opponentName() const;
     void leaveBattle();

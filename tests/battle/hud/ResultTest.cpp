@@ -8,6 +8,7 @@ namespace {
 using testing::ElementsAre;
 
 namespace tag {
+constexpr int starFrame = 109;
 constexpr int stars[] = {110, 111, 112};
 constexpr int stageName = 124;
 constexpr int stageKind = 126;
@@ -95,6 +96,10 @@ TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
             snapshot("fightrt", fight.type == FightTypeArena ? "arena" : "tower");
         }
         EXPECT_TRUE(heard(fight.fanfare));
+        EXPECT_TRUE(shown(tag::starFrame));
+        if (fight.type == FightTypeArena) {
+            EXPECT_FALSE(heard(sound::oneStar) || heard(sound::twoStars) || heard(sound::threeStars));
+        }
         EXPECT_FALSE(shown(tag::again));
         EXPECT_EQ(report().stars(), fight.stars);
         EXPECT_EQ(report().has_stars(), fight.type != FightTypeArena);
@@ -138,7 +143,7 @@ TEST_F(Result, RisenGeneralsLeadRowsOfFiveAndTwoItemsAreShown) {
     EXPECT_EQ(gameData().itemCount(3), 0);
 }
 
-TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsNoVictory) {
+TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsItsResultOverIt) {
     reachPreview(atLevel(2));
     gameData().battleSpeed = 2;
     start();
@@ -154,10 +159,18 @@ TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsNoVictory) {
     Res2004FightState late;
     *late.mutable_roleinfo() = *gameData().getRoleInfo();
     late.mutable_roleinfo()->set_level(9);
+    late.set_coin(70);
     deliver(code::resFightState, late);
     EXPECT_EQ(gameData().getRoleInfo()->level(), 9);
-    EXPECT_FALSE(heard(sound::victory));
-    tap(tag::returnAfterDefeat);
+    EXPECT_TRUE(heard(sound::victory));
+    ASSERT_TRUE(current<FightShengjiPanel>());
+    tapAt(winSize().centre());
+    settle();
+    wait(0.6f);
+    snapshot("fightrt", "late");
+    EXPECT_EQ(text(tag::coins), "70");
+    EXPECT_TRUE(shown(tag::lostStageName)) << "the defeat stays beneath";
+    tap(tag::returnAfterVictory);
     EXPECT_TRUE(current<BattleSelectPanel>());
 }
 

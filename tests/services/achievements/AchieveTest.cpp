@@ -25,6 +25,11 @@ constexpr int pictures[] = {481, 486, 489, 17201};
 class Achievements : public StoreTest {
 protected:
     Widget* goal(int index) const { return row(tag::list, index); }
+    std::vector<std::string> descriptions() const {
+        std::vector<std::string> shownNow;
+        for (std::size_t i = 0; i < rowCount(tag::list); ++i) shownNow.push_back(text(tag::description, goal(i)));
+        return shownNow;
+    }
 };
 
 TEST_F(Achievements, ClaimsInTwoCategoriesLeaveEachWithItsOwnList) {
@@ -64,6 +69,28 @@ TEST_F(Achievements, ClaimsInTwoCategoriesLeaveEachWithItsOwnList) {
     tap(tag::close);
     EXPECT_FALSE(shown(hub::achievementsDot));
     expectStateOfFreshLogin();
+}
+
+// A second claim soon after the first lands on the row that the player saw there.
+TEST_F(Achievements, AClaimedRowGivesWayToTheNextOfItsSeriesAndTheOthersStayInPlace) {
+    constexpr int guanYu = 1001;
+    constexpr int fiveGenerals = 1201;
+    logIn([](auto& player) {
+        player.setLevel(3);
+        for (int i = 0; i < 2; ++i) player.addGeneral({.model = guanYu});
+    });
+    tap(hub::achievements);
+    auto expected = descriptions();
+    ASSERT_TRUE(isEnabled(tag::claim, goal(0)) && isEnabled(tag::claim, goal(1)));
+
+    tap(tag::claim, goal(0));
+    wait(1.4f);
+    expected[0] = "主公达到5级";
+    EXPECT_EQ(descriptions(), expected);
+    EXPECT_FALSE(isEnabled(tag::claim, goal(0)));
+    tap(tag::claim, goal(1));
+    EXPECT_EQ(lastSent<Req11003RewardAchieve>(code::reqRewardAchieve).achieveid(), fiveGenerals);
+    EXPECT_EQ(sentCount(code::reqRewardAchieve), 2);
 }
 
 TEST_F(Achievements, ARefusedClaimIsNotRepeatedAndASecondAnswerReplacesThePanel) {

@@ -94,6 +94,24 @@ TEST_F(Shop, TheRefreshableShopSellsEachSlotOnceAndRenewsForFreeOrForIngots) {
     expectStateOfFreshLogin();
 }
 
+// The fixed shops keep their goods until the next log-in, so their tabs offer no refresh.
+TEST_F(Shop, TheFreeRefreshIsOfferedOnTheRefreshableTabAloneAndRenewsNothingElse) {
+    enterShop();
+    std::vector<std::vector<std::string>> fixedGoods;
+    for (const int tab : {1, 2, 3}) {
+        tap(tag::tabs[tab]);
+        EXPECT_FALSE(shown(tag::freeRefresh) || shown(tag::paidRefresh)) << "tab " << tab;
+        fixedGoods.push_back(texts(find(tag::fixedList)));
+    }
+    tap(tag::tabs[0]);
+    tap(tag::freeRefresh);
+    EXPECT_EQ(sentCount(code::reqRefrushShop), 1);
+    for (const int tab : {1, 2, 3}) {
+        tap(tag::tabs[tab]);
+        EXPECT_EQ(texts(find(tag::fixedList)), fixedGoods[tab - 1]) << "tab " << tab;
+    }
+}
+
 TEST_F(Shop, TheFixedShopsSellPilesCoinsAndPiecesWithinTheirDailyLimits) {
     enterShop();
     const int ingotsBefore = ingots(), coinsBefore = coins();
