@@ -36,10 +36,22 @@ int64_t PlayerEditor::addGeneral(const General& wanted) {
     return general.id();
 }
 
+void PlayerEditor::wear(int64_t generalId, int itemModel) {
+    const int place = player.data.row("t_equip", itemModel)["f_position"];
+    auto& worn = *player.general(generalId).mutable_equipment();
+    worn.Resize(std::max(worn.size(), place), 0);
+    worn[place - 1] = player.addItems(itemModel, 1).id();
+}
+
 void PlayerEditor::removeGenerals() { player.state.clear_generals(); }
 
 void PlayerEditor::clearStage(int stageId, int stars) {
     (*player.state.mutable_stage_stars())[player.data.row("t_stage", stageId).key()] = stars;
+}
+
+void PlayerEditor::reopenStage(int stageId) {
+    player.state.mutable_stage_stars()->erase(stageId);
+    player.today().mutable_stage_fights()->erase(stageId);
 }
 
 void PlayerEditor::clearChapter(int chapterId, int stars) {

@@ -12,6 +12,7 @@ STAGES_EACH, SLOTS, SLOTS_IN_ROW = 10, 20, 4
 FLOORS = range(1, 51)
 TOWER_ARMIES = 900000
 FULL_TOWER_STRENGTH, FULL_STRENGTH_FLOOR = 1.45, 10
+FULL_ELITE_STRENGTH = 2
 NUMERALS = "一二三四五六七八九十"
 CHEST_STARS = (10, 20, 30)
 ALWAYS = 10000
@@ -154,11 +155,20 @@ def common_stages(chapter, monsters):
         yield stage_row(chapter, index, name, COMMON, army, drops, monsters)
 
 
+def elite_strength(chapter, index):
+    """The first elite stages open to the army that has just won the first chapter, whose troops are still untrained. So
+    the troops of the first chapter's elite stages grow from the first level to full strength at its last."""
+    if chapter["f_id"] > 1:
+        return FULL_ELITE_STRENGTH
+    return FULL_ELITE_STRENGTH * index / (STAGES_EACH - 1)
+
+
 def elite_stages(chapter, monsters):
     for index, name in enumerate(split(chapter["stages"])):
         level = min(TOP_LEVEL, main_level(chapter, index) + 3)
         leaders = split(chapter["leaders"])[::-1]
-        army = Army(level, army_size(level), 2, leaders, chapter["army"], first_troop_size=11)
+        army = Army(level, army_size(level), elite_strength(chapter, index), leaders, chapter["army"],
+                    first_troop_size=11)
         drops = [(plenty(ELITE_DROPS[index], level), ALWAYS),
                  (equipment_drop(level + 10, chapter["f_id"] + index), 2500)]
         yield stage_row(chapter, index, name, ELITE, army, drops, monsters)
@@ -206,6 +216,12 @@ def tower_strength(floor):
     return FULL_TOWER_STRENGTH * min(1, (floor - 1) / (FULL_STRENGTH_FLOOR - 1))
 
 
+def tower_skill_level(floor, level):
+    """And the defenders' role skills, which the power of an army leaves out, grow from the first level as well: the
+    role's skills of such an army have theirs still. At the second, a summons alone outranks that army."""
+    return 1 + int((skill_level(level) - 1) * min(1, (floor - 1) / (FULL_STRENGTH_FLOOR - 1)))
+
+
 def floor_row(floor, monsters):
     """Higher floors are held by generals of more stars."""
     level, number = 10 + floor, TOWER_ARMIES + floor
@@ -219,7 +235,7 @@ def floor_row(floor, monsters):
         drops.append(TOWER_SHARDS[floor // 5 % len(TOWER_SHARDS)])
     return {"f_id": floor, "f_level": floor, "f_name": f"通天塔{floor}层", "f_backgroud": "tower",
             "f_reward_exp": exp // 2, "f_reward_pet_exp": general_exp, "f_reward_coin": coins,
-            "f_role_level": level, "f_mp": skill_points(level // 6), "f_skill_level": skill_level(level),
+            "f_role_level": level, "f_mp": skill_points(level // 6), "f_skill_level": tower_skill_level(floor, level),
             **star_seconds("f_star_time_{}", level),
             **item_columns(drops, "f_reward_item_id_{}", "f_reward_item_count_{}", 2),
             **deploy(Army(level, len(leaders), tower_strength(floor), leaders, ""), number, monsters)}

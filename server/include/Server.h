@@ -72,8 +72,12 @@ public:
     int64_t addItem(int model, int count = 1);
     /// Returns his id.
     int64_t addGeneral(const General& general);
+    /// Gives the general a new piece of equipment of that model, in its place.
+    void wear(int64_t generalId, int itemModel);
     void removeGenerals();
     void clearStage(int stageId, int stars = 3);
+    /// Counts the stage as never won, and as not yet fought today.
+    void reopenStage(int stageId);
     /// Clears every common stage of the chapter.
     void clearChapter(int chapterId, int stars = 3);
     /// Counts the floors below `floor` as cleared, with three tower stars each, in a climb with no failure yet.

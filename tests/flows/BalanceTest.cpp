@@ -1,7 +1,8 @@
 // Guards the content's balance with real battles: what a player who pays nothing has at a level is enough for that
-// level, and an army that is never raised is not. The tower and the arena open to an army that only the campaign has
-// raised.
+// level, and an army that is never raised is not. The elite stages, the tower and the arena open to an army that only
+// the campaign has raised.
 #include <cstdio>
+#include <ostream>
 
 #include "battle/ModeTest.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 namespace tag {
 constexpr int fightStage = 162;
+constexpr int closeStages = 306;
 constexpr int fightFloor = 828;
 constexpr int leaveTower = 1276;
 constexpr int challengeLowest = 17 + 9 * 9;  ///< the last rival listed, the nearest above a newcomer
@@ -26,6 +28,7 @@ struct Fight {
 };
 
 int stageId(int chapter, int place) { return chapter * 100 + place; }
+int chapterOf(int stageId) { return stageId / 100; }
 
 /// Generals of two to four stars, in the order in which places open for them. They wear nothing.
 void growArmy(server::PlayerEditor& player, int level) {
@@ -104,36 +107,78 @@ TEST_P(Balance, OnlyAnArmyGrownToTheLevelWins) {
     }
 }
 
+/// What a player who follows the tutorial and then the campaign fields at that level. The tutorial puts its recruit
+/// in front, gives the leader a sabre and fields a fourth general at level 3, who stays a level behind; the last of
+/// those he starts with waits on the bench until the fifth place opens, and from his first level keeps pace after
+/// that. The troops keep their first level and size, and the role's skills their first level.
+void playedArmy(server::PlayerEditor& player, int level) {
+    struct Fielded {
+        int model;
+        int slot;
+        int levelsBehind;
+    };
+    constexpr Fielded generals[] = {{1009, 9, 0}, {1018, 5, 0}, {1030, 10, 0}, {1029, 13, 1}, {1032, 6, 7}};
+    constexpr int leadersSabre = 1;
+    const auto* limits = SqliteHelper::getInstance()->getRoleLevelValueWithIndex(level);
+    const auto fielded = std::min<std::size_t>(std::size(generals), limits->f_pet_count);
+    player.removeGenerals();
+    for (const auto& [model, slot, levelsBehind] : std::span(generals).first(fielded)) {
+        const auto id = player.addGeneral({.model = model, .level = std::max(1, level - levelsBehind), .slot = slot});
+        if (model == generals[0].model) player.wear(id, leadersSabre);
+    }
+    player.setSchooling(1, 0);
+}
+
 struct Unlock {
     const char* name;
     int hubButton;
-    int level;  ///< at which the hub opens the way
+    int level;  ///< at which the way opens
+    void (*army)(server::PlayerEditor&, int level);
     int challenge;
     int back;
+    int eliteStage = 0;  ///< opened by all the stars of the common stages of its chapter
 };
+
+void PrintTo(const Unlock& unlock, std::ostream* out) { *out << unlock.name; }
 
 class AtUnlock : public ModeTest, public testing::WithParamInterface<Unlock> {
 protected:
+    /// Each battle is fought by the army as it stands when the way opens, whatever the battles before it earned.
+    static void arrange(server::PlayerEditor& player) {
+        const Unlock& unlock = GetParam();
+        player.setLevel(unlock.level);
+        unlock.army(player, unlock.level);
+        player.climbTowerTo(1);
+        if (unlock.eliteStage) {
+            player.clearChapter(chapterOf(unlock.eliteStage));
+            player.reopenStage(unlock.eliteStage);
+            player.addStamina(SqliteHelper::getInstance()->getStageWithIndex(unlock.eliteStage)->f_resume_sp);
+        }
+    }
+
     static constexpr int battles = 5;
     static constexpr std::uint32_t firstSeed = 1;
 };
 
-INSTANTIATE_TEST_SUITE_P(Content, AtUnlock,
-                         testing::Values(Unlock{"TowerFloor1", hub::tower, 12, tag::fightFloor, tag::leaveTower},
-                                         Unlock{"WeakestRival", hub::arena, 15, tag::challengeLowest, tag::leaveArena}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Content, AtUnlock,
+    testing::Values(Unlock{"TowerFloor1", hub::tower, 12, campaignArmy, tag::fightFloor, tag::leaveTower},
+                    Unlock{"TowerFloor1AsPlayed", hub::tower, 12, playedArmy, tag::fightFloor, tag::leaveTower},
+                    Unlock{"EliteStage1", hub::chapter(1), 4, playedArmy, tag::fightStage, tag::closeStages, 151},
+                    Unlock{"WeakestRival", hub::arena, 15, campaignArmy, tag::challengeLowest, tag::leaveArena}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_P(AtUnlock, AnArmyGrownOnlyByTheCampaignWinsMoreOftenThanNot) {
     const Unlock& unlock = GetParam();
-    logIn([&unlock](server::PlayerEditor& player) {
-        player.setLevel(unlock.level);
-        campaignArmy(player, unlock.level);
-    });
+    logIn(arrange);
     int won = 0;
     for (int battle = 0; battle < battles; ++battle) {
-        localServer().editPlayer(roleName, [](server::PlayerEditor& player) { player.climbTowerTo(1); });
+        if (battle > 0) localServer().editPlayer(roleName, arrange);
         tap(unlock.hubButton);
         tap(unlock.challenge);
+        if (unlock.eliteStage) {
+            ASSERT_EQ(gameData().stageId, unlock.eliteStage);
+        }
         seedBattles(firstSeed + battle);
         gameData().autoCastOn = true;
         tap(startButton);
