@@ -10,13 +10,16 @@
 namespace kestal::http {
 
 constexpr std::size_t largestAnswer = 16 << 20;
+constexpr std::chrono::seconds defaultReadTimeout{60};
 
 struct Request {
     std::string url{};
     std::vector<std::string> headers{};  ///< Whole lines, without their line ends.
     std::string body{};
     std::chrono::seconds connectTimeout{30};
-    std::chrono::seconds readTimeout{60};  ///< How long the server may stay silent.
+    std::chrono::seconds readTimeout{defaultReadTimeout};  ///< How long the server may stay silent.
+    /// How long the whole exchange may last, however the server paces its answer; zero sets no bound.
+    std::chrono::seconds deadline{0};
 };
 
 struct Response {

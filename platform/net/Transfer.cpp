@@ -39,6 +39,8 @@ public:
         set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout.count()));
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.readTimeout.count()));
+        // A server that keeps sending a byte now and then passes the check above; this one ends it all the same.
+        set(CURLOPT_TIMEOUT, static_cast<long>(request.deadline.count()));
         set(CURLOPT_HEADERFUNCTION, &receive<&Transfer::takeHeader>);
         set(CURLOPT_HEADERDATA, this);
         set(CURLOPT_WRITEFUNCTION, &receive<&Transfer::takeBody>);

@@ -11,6 +11,10 @@ namespace kestal {
 namespace {
 
 constexpr std::chrono::seconds connectTimeout{20};
+/// The connection's time and then the silence the client allows: a server that drips its answer is given no longer
+/// than a silent one, and fails as it does.
+constexpr std::chrono::seconds exchangeDeadline{80};
+static_assert(exchangeDeadline >= connectTimeout + http::defaultReadTimeout);
 
 class Subscription : public Node {
 public:
@@ -65,7 +69,10 @@ void HttpConnect::request(int code, const google::protobuf::Message& message) {
     MsgPackage package;
     package.set_msgcode(code);
     package.set_byte(message.SerializePartialAsString());
-    http::Request post{.url = url, .body = package.SerializeAsString(), .connectTimeout = connectTimeout};
+    http::Request post{.url = url,
+                       .body = package.SerializeAsString(),
+                       .connectTimeout = connectTimeout,
+                       .deadline = exchangeDeadline};
     if (!sessionCookie.empty()) post.headers = {"Cookie:" + sessionCookie};
     log::info("发送数据code={},长度={}", code, post.body.size());
     http::post(std::move(post), std::bind_front(&HttpConnect::onHttpRequestCompleted, this));
@@ -74,22 +81,25 @@ void HttpConnect::request(int code, const google::protobuf::Message& message) {
 void HttpConnect::onHttpRequestCompleted(const http::Response& response) {
     if (waitPanel) waitPanel->hide();
     log::info("response code:{}", response.status);
-    if (!response.ok) {
-        log::warning("response failed");
-        log::warning("Receive Error! {}", response.error);
-        return NetAlert::showFailedTransfer();
-    }
+    if (!response.ok) return failTransfer(response.error);
     if (sessionCookie.empty()) updateSessionID(response.headers);
     if (response.body.empty()) return log::info("收到空数据包，没有任何信息！");
 
+    // An answer broken off inside its envelope, or none at all, is as lost as one that never came.
     MsgPackage package;
-    if (!package.ParsePartialFromString(response.body) || !package.IsInitialized()) {
-        return log::warning("dropped an answer of {} bytes that is no envelope", response.body.size());
+    if (!package.ParseFromString(response.body)) {
+        return failTransfer(fmt::format("an answer of {} bytes that is no whole envelope", response.body.size()));
     }
     log::info("收到数据length={},code={}", response.body.size(), package.msgcode());
     const Answer answer{response.status, true, package.msgcode(), package.byte()};
     if (answer.msgCode == code::resPromptById || answer.msgCode == code::resPromptText) showPrompt(answer);
     dispatch(answer);
+}
+
+void HttpConnect::failTransfer(const std::string& reason) {
+    log::warning("response failed");
+    log::warning("Receive Error! {}", reason);
+    NetAlert::showFailedTransfer();
 }
 
 void HttpConnect::updateSessionID(const std::string& headers) {

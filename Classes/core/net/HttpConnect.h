@@ -62,6 +62,7 @@ public:
 
 private:
     HttpConnect();
+    void failTransfer(const std::string& reason);
     void updateSessionID(const std::string& headers);
     bool isListening(const std::string& codeText, const HttpRequestCallBack* listener);
     void dispatch(const Answer& answer);

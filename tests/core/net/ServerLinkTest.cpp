@@ -3,6 +3,7 @@
 #include "core/net/HttpWaitPanel.h"
 #include "core/net/NetAlert.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace kestal::test {
 namespace {
@@ -11,6 +12,8 @@ using testing::ElementsAre;
 
 constexpr int alertText = 5;
 constexpr int alertButton = 7;
+constexpr int loginButton = 7477;
+constexpr auto longestDrip = std::chrono::seconds(20);
 
 class ServerLink : public GameTest {
 protected:
@@ -60,7 +63,7 @@ TEST_F(ServerLink, ListenersAreThoseOfTheMomentTheAnswerArrives) {
     askAndGet(whole);
     EXPECT_EQ(calls, "13");
     askAndGet({.status = 200, .ok = true, .body = whole.body.substr(0, whole.body.size() - 2)});
-    EXPECT_EQ(calls, "13") << "a body that is no envelope is dropped";
+    EXPECT_EQ(calls, "13") << "a body that is no envelope reaches nobody";
 }
 
 TEST_F(ServerLink, TheSpinnerStaysUntilTheLastAnswer) {
@@ -111,6 +114,62 @@ TEST_F(ServerLink, TheOneAlertWorksWhileTimeStandsStillAndStartsOver) {
     deliver(code::resReLogin, Res1014ReLogin());
     EXPECT_EQ(text(alertText), "连接已经断开，马上自动重新登录..")
         << "an alert that left with its screen blocks no other";
+}
+
+TEST_F(ServerLink, AServerThatDripsOrBreaksOffBringsTheAlertWhoseButtonReachesAGoodOne) {
+    // The game's requests carry the whole figure; the peer's is cut down here so that the test waits little.
+    constexpr auto gameDeadline = std::chrono::seconds(80);
+    constexpr auto peerDeadline = std::chrono::seconds(1);
+    constexpr auto patience = std::chrono::seconds(10);
+    constexpr std::size_t declaredLength = 3600;
+    const std::string whole = responseWith(code::resNoticeInfo, std::string(declaredLength, 'x')).body;
+    LoopbackServer<> peer;
+    // Byte by byte, until `bytes` are sent, the client leaves, or the test would wait too long.
+    const auto sendFor = [&](std::chrono::milliseconds pause, std::size_t bytes) {
+        return [&whole, pause, bytes](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(whole.size(), "application/octet-stream",
+                                          [&whole, pause, bytes, start = std::chrono::steady_clock::now()](
+                                              std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(pause);
+                                              return offset < bytes &&
+                                                     std::chrono::steady_clock::now() - start < longestDrip &&
+                                                     sink.write(&whole[offset], 1);
+                                          });
+        };
+    };
+    peer.Post("/drip", sendFor(std::chrono::milliseconds(100), whole.size()));
+    peer.Post("/cut", sendFor(std::chrono::milliseconds(0), whole.size() / 2));
+    peer.Post("/half", [&](const httplib::Request&, httplib::Response& response) {
+        response.body = whole.substr(0, whole.size() / 2);
+    });
+    peer.Post("/no-envelope", [](const httplib::Request&, httplib::Response& response) { response.body = "<html>"; });
+
+    launch();
+    for (const auto* route : {"/drip", "/cut", "/half", "/no-envelope"}) {
+        SCOPED_TRACE(route);
+        std::chrono::steady_clock::duration took{};
+        script(code::reqGetNoticeInfo, [&](const Request& sent) {
+            EXPECT_EQ(sent.http.deadline, gameDeadline);
+            auto toPeer = sent.http;
+            toPeer.url = peer.url(route);
+            toPeer.deadline = peerDeadline;
+            const auto start = std::chrono::steady_clock::now();
+            auto response = http::perform(toPeer);
+            took = std::chrono::steady_clock::now() - start;
+            return response;
+        });
+        ask();
+        settle();
+        EXPECT_LT(took, patience);
+        ASSERT_TRUE(NetAlert::isShown());
+        EXPECT_EQ(text(alertText), "网络传输错误，尝试重新登录游戏..");
+
+        const int asked = sentCount(code::reqCheckUpdateInfo);
+        tap(alertButton);
+        EXPECT_EQ(sentCount(code::reqCheckUpdateInfo), asked + 1);
+        EXPECT_TRUE(shown(loginButton)) << "the local server's answer has arrived";
+        EXPECT_FALSE(NetAlert::isShown());
+    }
 }
 
 TEST_F(ServerLink, EachRecoveryAnswerSetsStaminaAndTheNextInterval) {

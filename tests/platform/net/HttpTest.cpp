@@ -108,6 +108,36 @@ TEST_F(HttpClient, GivesUpOnASilentServer) {
     EXPECT_THAT(response.error, HasSubstr("Timeout"));
 }
 
+TEST_F(HttpClient, CutsOffAServerThatDripsAtTheDeadlineAndSendsWhatWaitsBehindIt) {
+    constexpr auto deadline = std::chrono::seconds(1);
+    // Many times the deadline, and still far short of the drip's end.
+    constexpr auto patience = std::chrono::seconds(10);
+    constexpr auto dripFor = std::chrono::seconds(20);
+    server.Post("/drip", [&](const Request&, Response& response) {
+        const auto start = std::chrono::steady_clock::now();
+        response.set_content_provider(3600, "application/octet-stream", [=](std::size_t, std::size_t, auto& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return std::chrono::steady_clock::now() - start < dripFor && sink.write("x", 1);
+        });
+    });
+
+    std::vector<http::Response> answers;
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration cutOffAfter{};
+    http::post({.url = server.url("/drip"), .deadline = deadline}, [&](const http::Response& response) {
+        cutOffAfter = std::chrono::steady_clock::now() - start;
+        answers.push_back(response);
+    });
+    http::post({.url = server.url("/echo"), .body = "behind"},
+               [&](const http::Response& response) { answers.push_back(response); });
+    ASSERT_TRUE(runUntil([&] { return answers.size() == 2; }));
+
+    EXPECT_THAT(answers[0], FieldsAre(200, false, _, Not(IsEmpty()), HasSubstr("Timeout")));
+    EXPECT_GE(cutOffAfter, deadline);
+    EXPECT_LT(cutOffAfter, patience);
+    EXPECT_THAT(answers[1], FieldsAre(200, true, _, "behind", ""));
+}
+
 TEST_F(HttpClient, ShuttingDownWaitsForNoAnswerAndCompletesNothing) {
     for (const auto* path : {"/stall", "/echo"}) {
         http::post({.url = server.url(path), .readTimeout = std::chrono::hours(1)}, [](const auto&) { ADD_FAILURE(); });
