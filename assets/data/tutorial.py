@@ -3,7 +3,7 @@ import re
 from typing import NamedTuple
 
 from layouts.export import widget_trees
-from layouts.kit import HEIGHT, LEFT, MIDDLE, RIGHT
+from layouts.kit import HEIGHT, LEFT, MIDDLE, NARROWEST, RIGHT, TALLEST, WIDTH
 
 from .sources import columns, read, split
 
@@ -36,22 +36,36 @@ class Box(NamedTuple):
         return self.left + self.width / 2, self.bottom + self.height / 2
 
 
-def boxes_down_to(widget, tag, origin=(0, 0)):
-    """The boxes from this widget down to the one with the tag, in the layout's coordinates; empty if there is none."""
-    corner = [start + at - side * anchor
-              for start, at, side, anchor in zip(origin, widget["position"], widget["size"], widget["anchor"])]
+# The corners of the range of windows: what a pinned widget does in any window, it does most in one of these.
+WINDOWS = (WIDTH, HEIGHT), (NARROWEST, HEIGHT), (NARROWEST, TALLEST), (WIDTH, TALLEST)
+
+
+def boxes_down_to(widget, tag, origin=(0, 0), margin=(0, 0)):
+    """The boxes from this widget down to the one with the tag, in the layout's coordinates; empty if there is none.
+    `margin` is what the window has more than the layout on each side, by which pinned widgets move."""
+    pin = widget.get("pin", (0, 0))
+    corner = [start + at - side * anchor + edge * more for start, at, side, anchor, edge, more
+              in zip(origin, widget["position"], widget["size"], widget["anchor"], pin, margin)]
     box = Box(*corner, *widget["size"])
     if widget.get("tag") == tag:
         return [box]
-    paths = (boxes_down_to(child, tag, corner) for child in widget.get("children", ()))
+    paths = (boxes_down_to(child, tag, corner, margin) for child in widget.get("children", ()))
     return next(([box, *path] for path in paths if path), [])
 
 
-def path_to(tree, tag):
-    path = boxes_down_to(tree, tag)
+def path_to(tree, tag, margin=(0, 0)):
+    path = boxes_down_to(tree, tag, margin=margin)
     if not path:
         raise ValueError(f"the tutorial points at {tag}, which its layout lacks")
     return path
+
+
+def reach_of(tree, tag):
+    """Where the widget may lie, in the layout's coordinates, whatever the window."""
+    places = [path_to(tree, tag, ((w - WIDTH) / 2, (h - HEIGHT) / 2))[-1] for w, h in WINDOWS]
+    left, bottom = min(box.left for box in places), min(box.bottom for box in places)
+    right, top = max(box.left + box.width for box in places), max(box.bottom + box.height for box in places)
+    return Box(left, bottom, right - left, top - bottom)
 
 
 def centre_of(tree, tag, list_tag=None):
@@ -66,7 +80,8 @@ def centre_of(tree, tag, list_tag=None):
 
 
 def advice_place(spot, target_width, side, board):
-    """On that side of the spot, as far as the narrowest window allows."""
+    """On that side of the spot, as far as the narrowest window allows. A pinned target's spot and width are those of
+    all the places that it takes."""
     if side == "apart":
         return STORY_PLACE
     across = max(RING, target_width / 2 + MARGIN) + board.width / 2
@@ -89,14 +104,17 @@ def staging_of(step, trees):
     tree, target = trees[step["screen"]], str(step["target"])
     if point := re.fullmatch(r"(\d+) (\d+)", target):
         spot, width, name = tuple(map(int, point.groups())), 0, NONE
+        place = spot
     else:
         tag, list_tag, slot = (number and int(number)
                                for number in re.fullmatch(r"(\d+)(?: in (\d+))?(?: to (\d+))?", target).groups())
-        spot, width, name = centre_of(tree, tag, list_tag), path_to(tree, tag)[-1].width, f"{step['screen']}_{tag}"
+        spot, name = centre_of(tree, tag, list_tag), f"{step['screen']}_{tag}"
         if step["action"] == "drag":
             return staging(spot, str(slot), DROP_BOARD, centre_of(tree, FIRST_SLOT_TAG + slot - 1))
+        reach, own = reach_of(tree, tag), path_to(tree, tag)[-1]
+        width, place = reach.width, tuple(at + far - near for at, far, near in zip(spot, reach.centre, own.centre))
     board = path_to(trees["zhiyin"], ADVICE_BOARD_TAG)[-1]
-    return staging(spot, name, ADVICE_BOARD, advice_place(spot, width, step["board"], board))
+    return staging(spot, name, ADVICE_BOARD, advice_place(place, width, step["board"], board))
 
 
 def step_row(step, trees):

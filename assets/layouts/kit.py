@@ -1,13 +1,15 @@
 """The components that all layouts are put together from. widgets.py explains the coordinates.
 
 A layout is 1136 x 640. The narrowest window shows only LEFT to RIGHT of it, so controls lie between those or are
-pinned. What the tutorial points at is never pinned.
+pinned. What the tutorial points at is never pinned, but for the role skill in the corner of the battle.
 """
 from art.paint import BRONZE, GOLD, INDIGO, INK, JADE, PAPER, RED, SAND, UMBER, WHITE, WINE  # noqa: F401
 from layouts.widgets import ALIGNMENTS, boxed, centred, group, image, label, list_view, paragraph  # noqa: F401
 
 WIDTH, HEIGHT = 1136, 640
 LEFT, RIGHT, MIDDLE = 96, 1040, WIDTH // 2
+# The least width and the most height of a window.
+NARROWEST, TALLEST = 960, 768
 # A full screen's content lies below its header.
 TOP, BOTTOM = 72, 632
 # For what matters less than the ink beside it.

@@ -11,6 +11,8 @@ using testing::Contains;
 
 constexpr int liuBei = 1009;
 constexpr int towerLesson = 110;
+constexpr int adviceBoard = 8;
+constexpr int aimingHint = 97;
 
 namespace tag {
 constexpr int stageList = 345;
@@ -48,6 +50,19 @@ protected:
                 << "at step " << stepOnShow();
         }
     }
+
+    /// The board that gives advice leaves the widget that it points at in view.
+    void expectTargetInView() {
+        Guidelines* guide = gameData().guideLayer;
+        const Node* board = shown(adviceBoard, guide);
+        if (!board) return;
+        const Vec2 spot = find(newcomerTag::highlight, guide)->worldPosition();
+        for (const Node* node : all<Node>(current<PopUpPanel>() ? current<PopUpPanel>() : scene())) {
+            if (node->name() != guide->currentStep()->f_button_name || !node->boundsInWorld().contains(spot)) continue;
+            EXPECT_FALSE(board->boundsInWorld().touches(node->boundsInWorld()))
+                << "at step " << stepOnShow() << " the board covers " << node->name();
+        }
+    }
 };
 
 class TutorialInWindow : public Tutorial, public testing::WithParamInterface<Size> {};
@@ -57,6 +72,7 @@ TEST_P(TutorialInWindow, IsFinishedByTouchingWhereItPoints) {
     walkToHub();
     follow([this](int) {
         expectBoardsInView();
+        expectTargetInView();
         return false;
     });
     EXPECT_EQ(obeyed.back(), step::farewell);
@@ -65,6 +81,16 @@ TEST_P(TutorialInWindow, IsFinishedByTouchingWhereItPoints) {
 
     logInAgain();
     EXPECT_FALSE(gameData().guideLayer);
+}
+
+// Its board and the battle's own hint both tell the player to touch the field; he reads both.
+TEST_P(TutorialInWindow, LeavesTheHintToAimTheRoleSkillInView) {
+    Director::getInstance()->setFrameSize(GetParam());
+    walkToHub();
+    followTo(step::aimSkill);
+    const Rect hint = find(aimingHint)->boundsInWorld();
+    EXPECT_FALSE(find(adviceBoard, gameData().guideLayer)->boundsInWorld().touches(hint));
+    EXPECT_FALSE(find(newcomerTag::highlight, gameData().guideLayer)->boundsInWorld().touches(hint));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialInWindow, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));

@@ -238,12 +238,27 @@ def _hall_side():
     props.brazier(160, 660, 1.5)
 
 
+def _coffers():
+    """The ceiling above the beam, which only a tall window shows: a row of panels, each with a lotus in gold."""
+    box(-4, 4, WIDTH + 8, 70, mix(WINE, INK, 0.3), GOLD, 1.5)
+    for x in range(-35, WIDTH + 36, 71):
+        plaque(x + 6, 10, 59, 58, 7)
+        paint(mix(INDIGO, INK, 0.25), GOLD, 1.5)
+        for petal in range(8):
+            with at(x + 35.5, 39, degrees=45 * petal):
+                oval(0, -12, 5, 10)
+                paint(mix(JADE, GOLD, 0.25), GOLD, 1)
+        oval(x + 35.5, 39, 7, 7)
+        paint(RED, GOLD, 1.2)
+
+
 def _rafters():
     for x in range(0, WIDTH + 1, 142):
         for drop, colour in ((64, "#8f241d"), (42, RED)):
             oval(x, 112, 82, drop)
             paint(fade(112, 112 + drop, WINE, colour), GOLD, 2)
     box(0, 0, WIDTH, 122, fade(0, 122, INK, WINE))
+    _coffers()
     box(-4, 78, WIDTH + 8, 44, mix(JADE, INK, 0.35), GOLD, 2.5)
     for x in range(0, WIDTH, 142):
         plaque(x + 12, 85, 118, 30, 14)

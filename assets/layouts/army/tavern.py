@@ -6,9 +6,10 @@ STAGE = 410
 
 
 def welcome():
-    """Takes the stage while nobody is on offer."""
-    return group(0, 0, WIDTH, HEIGHT, image("host_tavern.png", 360, 420, 320, 412),
-                 speech("客官里边请！\n摆下一席酒，自有英雄来相会。", 200, 112, 330, 88), tag=97)
+    """Takes the stage while nobody is on offer. It keeps its distance from the window's left edge, so that in a
+    narrower window the hostess does not step in front of the sign over the tavern's door."""
+    return group(0, 0, WIDTH, HEIGHT, image("host_tavern.png", 380, 420, 320, 412),
+                 speech("客官里边请！\n摆下一席酒，自有英雄来相会。", 215, 112, 330, 88), tag=97, pin=(-1, 0))
 
 
 def star_row(count, tag, y):

@@ -122,8 +122,8 @@ def menus():
             plate(968, 78, 72, 468, style="shade"),
             [small_button(name, caption, 1004, 114 + 66 * i, *tags) for i, (name, caption, *tags) in enumerate(side)],
             mode_button("tower", "通天塔", 348, 16696, tower_level), mode_button("arena", "竞技场", 432, 4219, ARENA_LEVEL),
-            # Down to the window's bottom edge, however tall the window is.
-            plate(516, DOCK_TOP, 524, HEIGHT - DOCK_TOP, style="lacquer", pin=(0, -1), grow=(0, 0.5)),
+            # Under its buttons, which stay where the tutorial finds them; a taller window shows the map below it.
+            plate(516, DOCK_TOP, 524, HEIGHT - DOCK_TOP, style="lacquer", tag=124),
             [picture_button("", 568 + 84 * i, DOCK_TOP + 40, 80, 84, tag, menu_face(name, caption, 80, 64, 20))
              for i, (name, caption, tag) in enumerate(dock)]]
 

@@ -19,7 +19,14 @@ constexpr int specialDraw = 54, specialFree = 68;
 constexpr int seniorBar = 9777, seniorCount = 9780, specialBar = 9776;
 constexpr int drawAnyway = 2958, keepHim = 2959;
 constexpr int price = 2892, recruit = 2907, passiveText = 2871, activeText = 2877, troopLevel = 2889;
+constexpr int welcome = 97;
 }  // namespace tag
+
+constexpr auto hostess = "host_tavern.png";
+// The backdrop is painted 1136 x 768 points, y running down, and covers the window, centred; its sign hangs here.
+constexpr Size backdropPainted{1136, 768};
+constexpr Vec2 signCentre{170, 514};
+constexpr Size signSize{96, 38.4f};
 
 constexpr int guanYu = 1001;
 
@@ -134,6 +141,30 @@ TEST_F(Tavern, EveryGeneralButTheFirstMakesAnEntranceByHisStar) {
         EXPECT_FALSE(current<UIEffect>());
     }
 }
+
+class TavernInWindow : public Tavern, public testing::WithParamInterface<Size> {};
+
+TEST_P(TavernInWindow, TheHostessLeavesTheSignOverTheDoorInView) {
+    Director::getInstance()->setFrameSize(GetParam());
+    enterSeeing({});
+    const auto pictures = all<Image>();
+    const auto backdrop = std::ranges::find(pictures, "backdrop", &Node::name);
+    ASSERT_NE(backdrop, pictures.end());
+    const Rect window = (*backdrop)->boundsInWorld();
+    const float scale =
+        std::max(window.size.width / backdropPainted.width, window.size.height / backdropPainted.height);
+    const Vec2 fromCentre = signCentre - Vec2{backdropPainted.width / 2, backdropPainted.height / 2};
+    const Vec2 centre = window.centre() + Vec2{fromCentre.x, -fromCentre.y} * scale;
+    const Rect sign{centre - Vec2{signSize.width / 2, signSize.height / 2} * scale,
+                    {signSize.width * scale, signSize.height * scale}};
+
+    const auto welcoming = all<Image>(find(tag::welcome));
+    const auto host = std::ranges::find(welcoming, hostess, &Image::picture);
+    ASSERT_NE(host, welcoming.end());
+    EXPECT_FALSE((*host)->boundsInWorld().touches(sign));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TavernInWindow, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
 
 TEST_F(Tavern, CountdownsRunOutIntoFreeDrawsAndTheBarsBearAMaximumOfZero) {
     enterSeeing({});

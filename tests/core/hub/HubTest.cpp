@@ -23,7 +23,11 @@ constexpr int closeSignIn = 364;
 constexpr int stageList = 345;
 constexpr int sweep = 14320;
 constexpr int closeSweep = 13618;
+constexpr int dock = 124;
 }  // namespace tag
+
+/// What the dock's lacquer shows of itself beyond its buttons.
+constexpr float dockRim = 8;
 
 constexpr int arenaLevel = 15;
 
@@ -84,6 +88,15 @@ TEST_P(HubInWindow, TheRoleBarAndTheCornerKeepToTheTopEdge) {
     }
     for (const int kept : {hub::formation, hub::tavern, hub::signIn}) {
         EXPECT_GT(winSize().height - find(kept)->boundsInWorld().top(), margin + 60) << kept;
+    }
+}
+
+TEST_P(HubInWindow, TheDockEndsUnderItsButtons) {
+    Director::getInstance()->setFrameSize(GetParam());
+    logIn();
+    const Rect dock = find(tag::dock)->boundsInWorld();
+    for (const int button : {hub::formation, hub::generals, hub::bag, hub::tavern, hub::school, hub::shop}) {
+        EXPECT_LE(find(button)->boundsInWorld().bottom() - dock.bottom(), dockRim) << button;
     }
 }
 
