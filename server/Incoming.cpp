@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace kestal::server {
