@@ -9,6 +9,7 @@
 namespace kestal::server {
 namespace {
 
+constexpr auto loopback = "127.0.0.1";
 constexpr size_t maxBodyBytes = 64 * 1024;
 constexpr std::string_view cookiePrefix = "JSESSIONID=";
 
@@ -164,7 +165,7 @@ void Server::start() {
     if (parts->front) return;
     parts->front = std::make_unique<Front>(parts->port, std::bind_front(&Parts::answer, parts.get()));
     parts->port = parts->front->port();
-    parts->world.rootUrl = fmt::format("http://127.0.0.1:{}", parts->port);
+    parts->world.rootUrl = fmt::format("http://{}:{}", loopback, parts->port);
     parts->front->start();
 }
 
