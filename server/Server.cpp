@@ -1,12 +1,10 @@
-// The HTTP side: the addresses, bounded bodies, the session cookie, and the listening thread.
+// The HTTP side: the addresses, bounded bodies, the session cookie, and the requests that the front has read whole.
 #include "Server.h"
 
 #include <httplib.h>
 
-#include <atomic>
-#include <thread>
-
 #include "Dispatcher.h"
+#include "Front.h"
 
 namespace kestal::server {
 namespace {
@@ -48,11 +46,52 @@ std::string sessionCookie(const httplib::Request& request) {
     return value.substr(0, value.find(';'));
 }
 
-/// The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
-void reuseAddressOnly(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
+/// Routes requests that the front has read whole, rather than listening on a socket of its own.
+class Router : public httplib::Server {
+public:
+    using httplib::Server::process_request;
+};
+
+/// A whole request to read from, and the answer gathered for the front to send.
+class Buffered final : public httplib::Stream {
+public:
+    Buffered(const std::string& request, const Ends& ends, std::string& answer)
+        : request(request), ends(ends), answer(answer) {}
+
+    bool is_readable() const override { return readUpTo < request.size(); }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* bytes, size_t size) override {
+        const size_t count = std::min(size, request.size() - readUpTo);
+        std::copy_n(request.data() + readUpTo, count, bytes);
+        readUpTo += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = ends.remoteIp;
+        port = ends.remotePort;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = ends.localIp;
+        port = ends.localPort;
+    }
+
+    /// There is none to wait on.
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+private:
+    const std::string& request;
+    const Ends& ends;
+    std::string& answer;
+    size_t readUpTo = 0;
+};
 
 void reportFailure(const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
     response.status = status::serverError;
@@ -67,10 +106,6 @@ void reportFailure(const httplib::Request&, httplib::Response& response, std::ex
 
 struct Server::Parts {
     explicit Parts(const Options& options) : port(options.port), world(options), dispatcher(world) {
-        http.set_socket_options(reuseAddressOnly);
-        http.set_tcp_nodelay(true);
-        // An idle connection would hold up stopping, and a new one costs next to nothing on loopback.
-        http.set_keep_alive_max_count(1);
         http.set_payload_max_length(maxBodyBytes);
         http.set_exception_handler(reportFailure);
 
@@ -80,6 +115,15 @@ struct Server::Parts {
         http.Post("/KesPay/paid", withBoundedBody(std::bind_front(&Parts::takePayment, this)));
         http.Get(R"(/KesLogin/update_check\.jsp)", std::bind_front(&Parts::tellVersion, this));
         http.set_mount_point(packagesPath, world.packages.folder());
+    }
+
+    /// One request to a connection: a new one costs next to nothing on loopback.
+    std::string answer(const std::string& request, const Ends& ends) {
+        std::string answer;
+        Buffered stream(request, ends, answer);
+        bool closed = true;
+        http.process_request(stream, true, closed, {});
+        return answer;
     }
 
     void exchange(const httplib::Request& request, const std::string& body, httplib::Response& response) {
@@ -109,9 +153,8 @@ struct Server::Parts {
     int port;
     World world;
     Dispatcher dispatcher;
-    httplib::Server http;
-    std::thread listener;
-    std::atomic<bool> listenerEnded = false;
+    Router http;
+    std::unique_ptr<Front> front;
 };
 
 Server::Server(Options options) : parts(std::make_unique<Parts>(options)) {}
@@ -119,27 +162,17 @@ Server::Server(Options options) : parts(std::make_unique<Parts>(options)) {}
 Server::~Server() { stop(); }
 
 void Server::start() {
-    if (parts->listener.joinable()) return;
-    const int wanted = parts->port;
-    const int port = wanted == 0 ? parts->http.bind_to_any_port(loopback)
-                                 : (parts->http.bind_to_port(loopback, wanted) ? wanted : -1);
-    if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}: {}", wanted, std::strerror(errno)));
-    parts->port = port;
-    parts->world.rootUrl = fmt::format("http://{}:{}", loopback, port);
-
-    parts->listenerEnded = false;
-    parts->listener = std::thread([this] {
-        parts->http.listen_after_bind();
-        parts->listenerEnded = true;
-    });
-    // Until then the library would ignore a request to stop.
-    while (!parts->http.is_running() && !parts->listenerEnded) std::this_thread::yield();
+    if (parts->front) return;
+    parts->front = std::make_unique<Front>(parts->port, std::bind_front(&Parts::answer, parts.get()));
+    parts->port = parts->front->port();
+    parts->world.rootUrl = fmt::format("http://{}:{}", loopback, parts->port);
+    parts->front->start();
 }
 
 void Server::stop() {
-    if (!parts->listener.joinable()) return;
-    parts->http.stop();
-    parts->listener.join();
+    if (!parts->front) return;
+    parts->front->stop();
+    parts->front.reset();
 }
 
 std::string Server::rootUrl() const { return parts->world.rootUrl; }

@@ -1,61 +1,15 @@
 // The program kestal-server itself: how it starts, fails, stops and survives being killed.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <csignal>
 #include <thread>
 
 #include "server/Client.h"
+#include "server/Program.h"
 #include "support/TempFolder.h"
 
 namespace kestal::server::test {
 namespace {
 
 using testing::HasSubstr;
-
-class Program {
-public:
-    explicit Program(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), KESTAL_SERVER);
-        std::vector<char*> pointers;
-        for (auto& argument : arguments) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-        if (posix_spawn(&id, KESTAL_SERVER, &actions, nullptr, pointers.data(), environ) != 0) id = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        output = ends[0];
-        for (char next = 0; read(output, &next, 1) == 1 && next != '\n';) firstLine += next;
-    }
-    Program(const Program&) = delete;
-    ~Program() {
-        end(SIGKILL);
-        close(output);
-    }
-
-    /// Returns the exit status, or -1 if it did not exit by itself. Signal 0 only waits.
-    int end(int signal) {
-        if (id == 0) return -1;
-        int status = 0;
-        kill(id, signal);
-        waitpid(std::exchange(id, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string url() const { return firstLine.substr(firstLine.find("http")); }
-
-    std::string firstLine;
-
-private:
-    pid_t id = 0;
-    int output;
-};
 
 TEST(ServerProgram, SaysWhyItCannotStartAndStopsCleanly) {
     const kestal::test::TempFolder folder;

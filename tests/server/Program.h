@@ -1,0 +1,93 @@
+// The program kestal-server, run as a player's machine runs it, and what the system can tell of it from outside.
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kestal::server::test {
+
+class Program {
+public:
+    explicit Program(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), KESTAL_SERVER);
+        std::vector<char*> pointers;
+        for (auto& argument : arguments) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        if (posix_spawn(&id, KESTAL_SERVER, &actions, nullptr, pointers.data(), environ) != 0) id = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output = ends[0];
+        for (char next = 0; read(output, &next, 1) == 1 && next != '\n';) firstLine += next;
+    }
+    Program(const Program&) = delete;
+    ~Program() {
+        end(SIGKILL);
+        close(output);
+    }
+
+    /// Returns the exit status, or -1 if it did not exit by itself. Signal 0 only waits.
+    int end(int signal) {
+        if (id == 0) return -1;
+        int status = 0;
+        kill(id, signal);
+        waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// How long it took to exit with status 0 after the signal; nothing if it failed or took longer than `patience`.
+    std::optional<std::chrono::milliseconds> timeToEnd(int signal, std::chrono::milliseconds patience) {
+        using Clock = std::chrono::steady_clock;
+        const auto sent = Clock::now();
+        kill(id, signal);
+        for (int status = 0; Clock::now() - sent < patience;
+             std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            if (waitpid(id, &status, WNOHANG) != id) continue;
+            id = 0;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
+        }
+        return std::nullopt;
+    }
+
+    /// In kB: the most it has held so far, and what it holds now.
+    long peakMemory() const { return memory("VmHWM:"); }
+    long memoryNow() const { return memory("VmRSS:"); }
+
+    std::string url() const { return firstLine.substr(firstLine.find("http")); }
+    int port() const { return std::stoi(firstLine.substr(firstLine.rfind(':') + 1)); }
+
+    std::string firstLine;
+
+private:
+    long memory(const std::string& key) const {
+        std::ifstream status("/proc/" + std::to_string(id) + "/status");
+        for (std::string word; status >> word;) {
+            if (word == key && status >> word) return std::stol(word);
+        }
+        ADD_FAILURE() << "no " << key << " for the server";
+        return 0;
+    }
+
+    pid_t id = 0;
+    int output;
+};
+
+}  // namespace kestal::server::test
