@@ -92,6 +92,8 @@ private:
     std::uint64_t shown = 0;
     bool minimised = false;
     bool closed = false;
+    /// Where the input method was last told that the caret stands, in the window's coordinates.
+    PixelArea candidatesBeside;
     BoxSkin boxSkin;
 };
 
