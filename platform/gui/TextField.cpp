@@ -3,12 +3,23 @@
 #include "base/Utf8.h"
 #include "gui/Label.h"
 #include "render/Canvas.h"
+#include "render/Font.h"
 
 namespace kestal {
 namespace {
 
 constexpr float padding = 14;
 constexpr float blinkSeconds = 0.5f;
+constexpr float caretWidth = 2;
+constexpr float underlineThickness = 2;
+
+bool isPrintable(char32_t character) { return character >= U' ' && character != U'\x7f'; }
+
+float widthOf(std::u32string_view line, float fontSize) {
+    float width = 0;
+    for (const char32_t character : line) width += font::advance(character, fontSize);
+    return width;
+}
 
 Weak<TextField> edited;
 
@@ -48,8 +59,7 @@ void TextField::setText(std::string_view value) {
 void TextField::insert(std::string_view typed) {
     composition.clear();
     for (const char32_t character : utf8::decode(typed)) {
-        if (character >= U' ' && character != U'\x7f' && std::ssize(characters) < settings.maxLength)
-            characters += character;
+        if (isPrintable(character) && std::ssize(characters) < settings.maxLength) characters += character;
     }
 }
 
@@ -57,7 +67,11 @@ void TextField::eraseLast() {
     if (composition.empty() && !characters.empty()) characters.pop_back();
 }
 
-void TextField::setComposition(std::string_view pending) { composition = utf8::decode(pending); }
+void TextField::setComposition(std::string_view pending, int caret) {
+    composition.clear();
+    std::ranges::copy_if(utf8::decode(pending), std::back_inserter(composition), isPrintable);
+    compositionCaret = caret >= 0 ? std::min(static_cast<std::size_t>(caret), composition.size()) : composition.size();
+}
 
 void TextField::tapped() {
     endEditing();
@@ -66,23 +80,47 @@ void TextField::tapped() {
     every(blinkSeconds, &TextField::blink);
 }
 
+TextField::Shown TextField::shown() const {
+    const float fontSize = settings.fontSize;
+    Shown line{.characters = characters + composition};
+    if (settings.masked) line.characters.assign(line.characters.size(), U'•');
+    const auto widthUpTo = [&](std::size_t count) {
+        return widthOf(std::u32string_view(line.characters).substr(0, count), fontSize);
+    };
+    line.width = widthUpTo(line.characters.size());
+    // A text longer than the field shows its end.
+    line.left = std::min(padding, size().width - padding - line.width);
+    line.compositionStart = widthUpTo(characters.size());
+    line.caret = widthUpTo(characters.size() + (composition.empty() ? 0 : compositionCaret));
+    return line;
+}
+
+Rect TextField::caretInWorld() const {
+    const Shown line = shown();
+    const float fontSize = settings.fontSize;
+    return toWorld().apply(Rect{{line.left + line.caret, (size().height - fontSize) / 2}, {caretWidth, fontSize}});
+}
+
 void TextField::draw(Canvas& canvas, const DrawState& state) const {
     const float fontSize = settings.fontSize;
-    auto typed = characters + composition;
-    if (settings.masked) typed.assign(typed.size(), U'•');
-    const auto lines = font::breakLines(typed.empty() ? utf8::decode(settings.placeholder) : typed, fontSize, 0);
-    const float typedWidth = typed.empty() ? 0 : lines.front().width;
+    const Shown line = shown();
+    const bool empty = line.characters.empty();
+    const auto lines = font::breakLines(empty ? utf8::decode(settings.placeholder) : line.characters, fontSize, 0);
 
-    // A text longer than the field shows its end.
     DrawState text = state;
-    text.transform.origin = state.transform.apply(Vec2{std::min(padding, size().width - padding - typedWidth), 0});
+    text.transform.origin = state.transform.apply(Vec2{line.left, 0});
     Color ink = color();
-    if (typed.empty()) ink.a = 110;
+    if (empty) ink.a = 110;
+    const float caretBottom = (size().height - fontSize) / 2;
     canvas.pushClip(state.transform.apply(Rect{{padding / 2, 0}, {size().width - padding, size().height}}));
     drawLines(canvas, text, lines, {.alignment = {0, 0.5f}, .box = {}}, fontSize, size(), ink);
+    if (!composition.empty()) {
+        const Rect underline{{line.compositionStart, caretBottom - underlineThickness},
+                             {line.width - line.compositionStart, underlineThickness}};
+        canvas.fill(underline, text.transform, state.tint * ink);
+    }
     if (edited == this && caretShown) {
-        canvas.fill({{typedWidth, (size().height - fontSize) / 2}, {2, fontSize}}, text.transform,
-                    state.tint * color());
+        canvas.fill({{line.caret, caretBottom}, {caretWidth, fontSize}}, text.transform, state.tint * color());
     }
     canvas.popClip();
 }

@@ -24,8 +24,11 @@ public:
     /// Appends as much as the maximum length allows; control characters are dropped.
     void insert(std::string_view typed);
     void eraseLast();
-    /// What the input method is still putting together: shown, but not yet part of the text.
-    void setComposition(std::string_view pending);
+    /// What the input method is still putting together: shown underlined after the text, but not yet part of it. The
+    /// caret stands `caret` characters into it, as the input method places it; at its end when out of range.
+    void setComposition(std::string_view pending, int caret = -1);
+    /// Where the caret stands in the window, also while it blinks off: the input method's candidates go beside it.
+    Rect caretInWorld() const;
 
 protected:
     Widget* copy() const override;
@@ -33,6 +36,16 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    /// The line as it is shown, and where along it the composition and the caret stand.
+    struct Shown {
+        std::u32string characters;
+        float width = 0;
+        /// From the field's left edge to the line's start; below the padding when the line is longer than the field.
+        float left = 0;
+        float compositionStart = 0;
+        float caret = 0;
+    };
+    Shown shown() const;
     void blink() { caretShown = !caretShown; }
 
     struct {
@@ -43,6 +56,7 @@ private:
     } settings;
     std::u32string characters;
     std::u32string composition;
+    std::size_t compositionCaret = 0;
     bool caretShown = false;
 };
 

@@ -20,6 +20,7 @@ struct PixelArea {
     int width = 0;
     int height = 0;
 
+    bool operator==(const PixelArea&) const = default;
     bool empty() const { return width <= 0 || height <= 0; }
     long pixels() const { return empty() ? 0 : long{width} * height; }
 };

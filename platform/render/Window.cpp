@@ -398,7 +398,7 @@ void Window::handleKey(const SDL_Event& event) {
     } else if (event.type == SDL_TEXTINPUT) {
         field->insert(event.text.text);
     } else if (event.type == SDL_TEXTEDITING) {
-        field->setComposition(event.edit.text);
+        field->setComposition(event.edit.text, event.edit.start);
     } else if (key == SDLK_BACKSPACE) {
         field->eraseLast();
     } else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
@@ -411,12 +411,22 @@ void Window::handleKey(const SDL_Event& event) {
 
 void Window::followTextFocus() {
     const TextField* field = TextField::beingEdited();
-    if (static_cast<bool>(field) == static_cast<bool>(SDL_IsTextInputActive())) return;
-    if (!field) return SDL_StopTextInput();
-    const Rect area = toScene().inverse().apply(field->boundsInWorld());
-    const SDL_Rect candidatesBeside(area.left(), area.bottom(), area.size.width, area.size.height);
-    SDL_StartTextInput();
-    SDL_SetTextInputRect(&candidatesBeside);
+    if (!field) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    if (!SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+        candidatesBeside = {};
+    }
+    // The input method's candidates stand below the caret and follow it as the player types.
+    const Rect caret = toScene().inverse().apply(field->caretInWorld());
+    const PixelArea place{static_cast<int>(caret.left()), static_cast<int>(caret.bottom()),
+                          std::max(1, static_cast<int>(caret.size.width)), static_cast<int>(caret.size.height)};
+    if (place == candidatesBeside) return;
+    candidatesBeside = place;
+    const SDL_Rect area{place.x, place.y, place.width, place.height};
+    SDL_SetTextInputRect(&area);
 }
 
 }  // namespace kestal

@@ -100,6 +100,8 @@ private:
     Canvas::Statistics lastShownStatistics;
     bool minimised = false;
     bool closed = false;
+    /// Where the input method was last told that the caret stands, in the window's coordinates.
+    PixelArea candidatesBeside;
     BoxSkin boxSkin;
     struct OpenBox {
         MessageBox shown;

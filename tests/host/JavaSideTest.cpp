@@ -1,5 +1,6 @@
 // The desktop's Java classes in a real virtual machine, called over JNI. The test plays the library's part.
 #include <fstream>
+#include <mutex>
 
 #include "java/Java.h"
 #include "java/Jni.h"
@@ -57,7 +58,8 @@ class JavaSide : public test::ServiceTest {
 protected:
     JavaSide() {
         server.Post("/KesPay/paid", [this](const httplib::Request& request, httplib::Response& response) {
-            paidOrder = request.get_param_value("order") + " " + request.get_param_value("product");
+            const std::lock_guard lock(paidGuard);
+            paid = request.get_param_value("order") + " " + request.get_param_value("product");
             if (request.get_param_value("order") == "unknown") response.status = 400;
         });
         library.serverRoot = server.url("");
@@ -117,7 +119,14 @@ protected:
             count);
     }
 
-    std::string paidOrder;
+    std::string paidOrder() {
+        const std::lock_guard lock(paidGuard);
+        return paid;
+    }
+
+    /// The server's thread writes what the main thread reads.
+    std::mutex paidGuard;
+    std::string paid;
     test::LoopbackServer<> server;
 
 private:
@@ -146,7 +155,7 @@ TEST_F(JavaSide, AnswersEveryPaymentAndPaysOnlyTheLocalServer) {
     start("VT");
     EXPECT_THAT(pay(R"(7\/1)", 2), ElementsAre("confirm", R"(VT {"message":"","state":"1"})"));
     EXPECT_THAT(library.lastText, AllOf(HasSubstr("不会扣除任何费用"), HasSubstr("「𠮷\"$1\\\a」")));
-    EXPECT_EQ(paidOrder, "7/1 gold&60");
+    EXPECT_EQ(paidOrder(), "7/1 gold&60");
 
     const auto refusal = [](const char* reason) { return AllOf(HasSubstr(reason), HasSubstr(R"("state":"0")")); };
     EXPECT_THAT(pay("unknown", 2), ElementsAre("confirm", refusal("没有接受")));
