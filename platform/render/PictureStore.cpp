@@ -38,15 +38,27 @@ void PictureStore::detach(SDL_Renderer* owner) {
     renderer = nullptr;
 }
 
+PictureStore::Record* PictureStore::find(const Texture& texture) {
+    const auto found = records.find(&texture);
+    if (found == records.end()) return nullptr;
+    if (found->second.texture) return &found->second;
+    // A new picture where one that has gone was.
+    become(found->second, State::asked);
+    records.erase(found);
+    return nullptr;
+}
+
 PictureStore::Record& PictureStore::record(Texture& texture) {
+    if (Record* known = find(texture)) return *known;
     auto& stored = records[&texture];
-    if (!stored.texture) stored.texture = &texture;
+    stored.texture = &texture;
+    stored.bytes = texture.bytes();
     return stored;
 }
 
 void PictureStore::become(Record& stored, State state) {
-    if (counted(stored.state)) decodedSum -= stored.texture->bytes();
-    if (counted(state)) decodedSum += stored.texture->bytes();
+    if (counted(stored.state)) decodedSum -= stored.bytes;
+    if (counted(state)) decodedSum += stored.bytes;
     if (stored.state == State::decoding) {
         // What the worker brings is let go; if it has not begun, it never will.
         decoders.cancel(stored.laneJob);
@@ -56,15 +68,22 @@ void PictureStore::become(Record& stored, State state) {
         stored.copy.reset();
         ++freed;
     }
-    if (state == State::asked) stored.pixels = nullptr;
+    // Last, for it may be the picture's last holder.
+    if (state != State::onDriver) stored.holding = nullptr;
+    if (state == State::asked) dropPixels(stored);
     stored.state = state;
 }
 
+void PictureStore::dropPixels(Record& stored) {
+    // Giving back the memory of a large picture takes a while, which the game's thread need not wait for.
+    if (stored.pixels) disposal.add([pixels = std::exchange(stored.pixels, nullptr)] {});
+}
+
 void PictureStore::ask(Texture& texture) {
-    const auto found = records.find(&texture);
-    if (found != records.end() && found->second.state != State::asked) return;
+    const Record* known = find(texture);
+    if (known && known->state != State::asked) return;
     if (decodedSum + texture.bytes() > decodedBudget) return;
-    startDecoding(found != records.end() ? found->second : record(texture));
+    startDecoding(record(texture));
 }
 
 void PictureStore::keep(Texture& texture) {
@@ -78,8 +97,8 @@ void PictureStore::letGoOfKept() {
 }
 
 void PictureStore::startDecoding(Record& stored, bool overBudget) {
-    if (stored.state != State::asked) return;
-    if (!overBudget && decodedSum + stored.texture->bytes() > decodedBudget) return;
+    if (stored.state != State::asked || !stored.texture) return;
+    if (!overBudget && decodedSum + stored.bytes > decodedBudget) return;
     become(stored, State::decoding);
     stored.job = ++lastJob;
     stored.laneJob = decoders.run(stored.texture->decoder(), [this, key = stored.texture.get(), job = stored.job](
@@ -89,7 +108,10 @@ void PictureStore::startDecoding(Record& stored, bool overBudget) {
 void PictureStore::arrive(const Texture* texture, std::uint64_t job, std::shared_ptr<const Pixels> pixels) {
     const auto found = records.find(texture);
     // A record let go of meanwhile, or one that no longer waits for this job, has nothing to do with it.
-    if (found == records.end() || found->second.state != State::decoding || found->second.job != job) return;
+    if (found == records.end() || found->second.state != State::decoding || found->second.job != job ||
+        !found->second.texture) {
+        return;
+    }
     Record& stored = found->second;
     stored.job = 0;
     if (!pixels) return become(stored, State::asked);
@@ -149,6 +171,7 @@ void PictureStore::startUpload(Record& stored) {
         stored.copy.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     }
     stored.state = stored.copy ? State::onDriver : State::broken;
+    if (stored.copy) stored.holding = stored.texture.get();
     if (stored.pixels && !fromWorker) sendRows(stored, true);
 }
 
@@ -162,7 +185,7 @@ void PictureStore::sendRows(Record& stored, bool all) {
                           pixels.width * static_cast<int>(sizeof(std::uint32_t)));
         stored.rowsSent += rows.h;
     }
-    if (stored.rowsSent >= pixels.height) stored.pixels = nullptr;
+    if (stored.rowsSent >= pixels.height) dropPixels(stored);
 }
 
 void PictureStore::sendAhead() {
@@ -171,6 +194,7 @@ void PictureStore::sendAhead() {
     std::vector<Record*> decoded, sending;
     for (auto& [texture, stored] : records) {
         // The kept pictures' copies, which are large, wait for a still screen unless a frame draws them.
+        if (!stored.texture) continue;
         if (stored.state == State::decoded && !stored.kept) decoded.push_back(&stored);
         if (stored.state == State::onDriver && stored.pixels) sending.push_back(&stored);
     }
@@ -195,7 +219,7 @@ bool PictureStore::fitsInFrame(const Texture& texture) const {
 void PictureStore::makeKept() {
     if (!renderer) return;
     for (auto& [texture, stored] : records) {
-        if (!stored.kept) continue;
+        if (!stored.kept || !stored.texture) continue;
         if (stored.state == State::asked) startDecoding(stored);
         if (stored.state == State::decoded) startUpload(stored);
         if (stored.state == State::onDriver && stored.pixels) sendRows(stored, true);
@@ -211,36 +235,38 @@ void PictureStore::endFrame() {
 }
 
 void PictureStore::letGo() {
-    // Pixels that have waited too long for their first draw.
+    // Pixels that will never be drawn, for their picture has gone, or that have waited too long for their first draw.
     const auto now = Clock::now();
     for (auto& [texture, stored] : records) {
-        if (stored.state == State::decoded && now - stored.decodedAt > longestWait) become(stored, State::asked);
+        const bool expired = stored.state == State::decoded && now - stored.decodedAt > longestWait;
+        if (counted(stored.state) && (!stored.texture || expired)) become(stored, State::asked);
     }
     // The driver's copies that have gone unused for longest, but none that this frame has drawn, nor any kept.
     std::size_t onDriver = 0;
     std::vector<std::pair<std::uint64_t, const Texture*>> stalest;
     for (const auto& [texture, stored] : records) {
-        if (stored.state != State::onDriver) continue;
-        if (stored.kept) continue;
-        onDriver += texture->bytes();
+        if (stored.kept || stored.state != State::onDriver) continue;
+        onDriver += stored.bytes;
         if (stored.lastDrawn != frame) stalest.emplace_back(stored.lastDrawn, texture);
     }
     std::ranges::sort(stalest);
     for (auto candidate = stalest.begin(); onDriver > driverBudget && candidate != stalest.end(); ++candidate) {
-        onDriver -= candidate->second->bytes();
-        become(records.at(candidate->second), State::asked);
+        Record& stale = records.at(candidate->second);
+        onDriver -= stale.bytes;
+        become(stale, State::asked);
     }
     // A record that holds nothing goes, unless it is kept or this frame waits for it: the pictures' cache still
     // knows its file.
     std::erase_if(records, [this](const auto& entry) {
         const Record& stored = entry.second;
-        return stored.state == State::asked && !stored.kept && !(stored.wanted && stored.lastDrawn == frame);
+        return stored.state == State::asked &&
+               (!stored.texture || (!stored.kept && !(stored.wanted && stored.lastDrawn == frame)));
     });
 }
 
 PictureStore::State PictureStore::state(const Texture& texture) const {
     const auto found = records.find(&texture);
-    return found == records.end() ? State::asked : found->second.state;
+    return found == records.end() || !found->second.texture ? State::asked : found->second.state;
 }
 
 bool PictureStore::rehearseGlyph(char32_t character, int pixelSize, int outlinePixels) {

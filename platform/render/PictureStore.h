@@ -1,7 +1,8 @@
 // Where every picture lives, from the first time it is asked for to the time it is let go: one record a picture, in
-// one of the states below, and one place that frees them, once a frame after the draw. Also the graphics driver's
-// pages of characters. On the game's thread only: the workers that decode pictures get a copy of what they need to
-// read the file, and hand back the pixels through `mainThread::post`. Private to the platform layer.
+// one of the states below, and one place that frees them, once a frame after the draw. Only a copy with the driver
+// keeps its picture alive: the pixels of one that nothing names or draws any more go at once. Also the graphics
+// driver's pages of characters. On the game's thread only: the workers that decode pictures get a copy of what they
+// need to read the file, and hand back the pixels through `mainThread::post`. Private to the platform layer.
 #pragma once
 
 #include <SDL.h>
@@ -90,7 +91,11 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Record {
-        Handle<Texture> texture;
+        Weak<Texture> texture;
+        /// While the driver has its copy: freeing that waits for the budget, for it makes the driver finish what it
+        /// draws, and meanwhile no other picture may take this one's place.
+        Handle<Texture> holding;
+        std::size_t bytes = 0;  ///< of its pixels
         State state = State::asked;
         std::uint64_t job = 0;      ///< the store's number of the decoding under way, which its result must bear
         std::uint64_t laneJob = 0;  ///< the workers' number of it
@@ -106,12 +111,15 @@ private:
     };
 
     PictureStore() = default;
+    /// Null when there is none, or only one of a picture that has gone.
+    Record* find(const Texture& texture);
     Record& record(Texture& texture);
     /// Moves a record to another state, and keeps the count of decoded bytes.
     void become(Record& record, State state);
     /// Unless the budget is spent.
     void startDecoding(Record& record, bool overBudget = false);
     void arrive(const Texture* texture, std::uint64_t job, std::shared_ptr<const Pixels> pixels);
+    void dropPixels(Record& record);
     /// Makes the driver's copy, and sends it all unless it came from the worker's pixels.
     void startUpload(Record& record);
     /// Sends rows until none are left or, unless `all`, the frame's time for that has run out.
@@ -137,6 +145,7 @@ private:
     std::uint64_t freed = 0;
     std::uint64_t lastJob = 0;
     workers::Lane decoders{2};
+    workers::Lane disposal{1};
 
     std::unordered_map<std::uint64_t, StoredGlyph> glyphs;
     std::vector<DriverTexture> glyphPages;
