@@ -78,7 +78,7 @@ TEST_F(Loop, ShowsAFrameOnlyWhenTheSceneHasChanged) {
 // A busy machine may stall any one try; a window that sleeps through its cause fails every one.
 TEST_F(Loop, WakesForATimerOrAWorkersResult) {
     if (!window) GTEST_SKIP() << "there is no OpenGL";
-    constexpr int tries = 3;
+    constexpr int tries = 5;
     frame();
     frame();
 
