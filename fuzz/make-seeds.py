@@ -142,6 +142,25 @@ def requests():
     write("envelope", "update", envelope(15008, number_field(1, 0) + number_field(2, 0)))
 
 
+def incoming():
+    """Requests to the local server as they arrive in pieces, each a length, a count of repeats and its bytes."""
+    def pieces(*parts):
+        out = bytearray()
+        for part in parts:
+            content, times = (part, 1) if isinstance(part, (str, bytes)) else part
+            content = content.encode() if isinstance(content, str) else content
+            out += len(content).to_bytes(2, "little") + (times - 1).to_bytes(2, "little") + content
+        return bytes(out)
+
+    post = "POST /KesGame/play HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    chunked = post + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n3;x=y\r\nabc\r\n0\r\nTrailer: t\r\n\r\n"
+    write("incoming", "length", pieces(post + "Content-Length: 11\r\n", "\r\nhello", " world"))
+    write("incoming", "chunked-byte-by-byte", pieces(*chunked))
+    write("incoming", "continue", pieces(post + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n", "hi"))
+    write("incoming", "head-too-large", pieces(post, ("X-Filler: " + "f" * 50 + "\r\n", 1200), "\r\n"))
+    write("incoming", "bad-chunk", pieces(post + "Transfer-Encoding: chunked\r\n\r\n", "2\r\nhello\r\n0\r\n\r\n"))
+
+
 def answers():
     """Each screen's fuzz target writes one input for each answer that the screen listens for."""
     program = ROOT / "build/fuzz/fuzz-screens"
@@ -154,5 +173,5 @@ def answers():
                        check=True, capture_output=True)
 
 
-for make in (layouts, frames, pictures, maps, settings, packages, callbacks, requests, answers):
+for make in (layouts, frames, pictures, maps, settings, packages, callbacks, requests, incoming, answers):
     make()

@@ -87,18 +87,20 @@ Incoming::Progress Incoming::judgeHead() {
 }
 
 Incoming::Progress Incoming::judgeChunks() {
-    const auto partialOrTooLarge = [this] {
-        return bytes.size() - headEnd > 2 * maxBodyBytes ? Progress::bodyTooLarge : Progress::partial;
-    };
+    // Only the body's share is read, however much has come at once, so that a request that needs more is refused
+    // whether it came in one read or in many.
+    const size_t shareEnd = headEnd + 2 * maxBodyBytes;
+    const std::string_view share(bytes.data(), std::min(bytes.size(), shareEnd));
+    const auto partialOrTooLarge = [&] { return bytes.size() > shareEnd ? Progress::bodyTooLarge : Progress::partial; };
     for (;;) {
         if (chunkLeft > 0) {
-            if (bytes.size() - chunkCursor < chunkLeft) return partialOrTooLarge();
+            if (share.size() - chunkCursor < chunkLeft) return partialOrTooLarge();
             chunkCursor += std::exchange(chunkLeft, 0);
             if (bytes.compare(chunkCursor - lineEnd.size(), lineEnd.size(), lineEnd) != 0) return Progress::malformed;
             continue;
         }
-        const auto end = bytes.find(lineEnd, chunkCursor);
-        if (end == bytes.npos) return partialOrTooLarge();
+        const auto end = share.find(lineEnd, chunkCursor);
+        if (end == share.npos) return partialOrTooLarge();
         const std::string_view line(bytes.data() + chunkCursor, end - chunkCursor);
         chunkCursor = end + lineEnd.size();
         if (inTrailers) {

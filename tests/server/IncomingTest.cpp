@@ -52,6 +52,7 @@ TEST(Incoming, FindsTheEndOfARequestFedAtOnceOrByteByByte) {
          Progress::whole, post + fmt::format("Content-Length: {}\r\n\r\n", cap) + std::string(cap, 'b')},
         {"chunks past the cap", chunked + chunks(2, cap / 2) + "1\r\nc\r\n0\r\n\r\n", Progress::bodyTooLarge},
         {"framing past its share", chunked + chunks(cap, 1), Progress::bodyTooLarge},
+        {"framing past its share that ends", chunked + chunks(cap / 2, 1) + "0\r\n\r\n", Progress::bodyTooLarge},
     };
     for (const auto& [what, bytes, progress, request] : cases) {
         for (const size_t piece : {bytes.size(), size_t(1)}) {
