@@ -12,7 +12,7 @@
 namespace kestal::workers {
 
 /// Of the whole process, started when the first job is given.
-constexpr int threadCount = 3;
+constexpr int threadCount = 4;
 
 /// A line of jobs that share a purpose. Its jobs start in the order they were given, at most `parallel` at once, so
 /// that a line of one runs them one after another. What a job touches it has copied: it meets no game object.
