@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Incoming.h"
+#include "Status.h"
 
 namespace kestal::server {
 namespace {
@@ -56,13 +57,6 @@ constexpr int readsInATurn = 8;
 constexpr int eventsAtOnce = 64;
 
 constexpr std::string_view continueAnswer = "HTTP/1.1 100 Continue\r\n\r\n";
-
-namespace status {
-constexpr int badRequest = 400;
-constexpr int timedOut = 408;
-constexpr int tooLarge = 413;
-constexpr int headerTooLarge = 431;
-}  // namespace status
 
 std::string refusal(int code) {
     const char* reason = code == status::timedOut         ? "Request Timeout"

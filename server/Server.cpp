@@ -5,20 +5,16 @@
 
 #include "Dispatcher.h"
 #include "Front.h"
+#include "Incoming.h"
+#include "Status.h"
 
 namespace kestal::server {
 namespace {
 
 constexpr auto loopback = "127.0.0.1";
-constexpr size_t maxBodyBytes = 64 * 1024;
+/// What the front lets through as sent is the bound of the body as read, too.
+constexpr size_t maxBodyBytes = Incoming::maxBodyBytes;
 constexpr std::string_view cookiePrefix = "JSESSIONID=";
-
-namespace status {
-constexpr int badRequest = 400;
-constexpr int notFound = 404;
-constexpr int tooLarge = 413;
-constexpr int serverError = 500;
-}  // namespace status
 
 using BodyHandler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
 

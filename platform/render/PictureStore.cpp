@@ -80,8 +80,7 @@ void PictureStore::dropPixels(Record& stored) {
 }
 
 void PictureStore::ask(Texture& texture) {
-    const Record* known = find(texture);
-    if (known && known->state != State::asked) return;
+    // No record for what the budget refuses.
     if (decodedSum + texture.bytes() > decodedBudget) return;
     startDecoding(record(texture));
 }
@@ -96,9 +95,9 @@ void PictureStore::letGoOfKept() {
     for (auto& [texture, stored] : records) stored.kept = false;
 }
 
-void PictureStore::startDecoding(Record& stored, bool overBudget) {
+void PictureStore::startDecoding(Record& stored) {
     if (stored.state != State::asked || !stored.texture) return;
-    if (!overBudget && decodedSum + stored.bytes > decodedBudget) return;
+    if (decodedSum + stored.bytes > decodedBudget) return;
     become(stored, State::decoding);
     stored.job = ++lastJob;
     stored.laneJob = decoders.run(stored.texture->decoder(), [this, key = stored.texture.get(), job = stored.job](

@@ -117,7 +117,7 @@ private:
     /// Moves a record to another state, and keeps the count of decoded bytes.
     void become(Record& record, State state);
     /// Unless the budget is spent.
-    void startDecoding(Record& record, bool overBudget = false);
+    void startDecoding(Record& record);
     void arrive(const Texture* texture, std::uint64_t job, std::shared_ptr<const Pixels> pixels);
     void dropPixels(Record& record);
     /// Makes the driver's copy, and sends it all unless it came from the worker's pixels.
