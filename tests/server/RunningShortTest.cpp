@@ -83,7 +83,8 @@ struct Unmounted {
     ~Unmounted() { umount2(at.c_str(), MNT_DETACH); }
 };
 
-void diskFull() {
+/// With its log on `errors`, or on a pipe that the test does not read after the first line, which fills up.
+void diskFull(const std::string& errors, int stepsWhileFull) {
     const kestal::test::TempFolder folder;
     // A disk of its own, seen only by this test's process and the server that it starts.
     if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "a small disk of its own takes root's right to mount";
@@ -91,7 +92,7 @@ void diskFull() {
     ASSERT_EQ(mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=3m"), 0);
     const Unmounted unmounted{folder.path()};
     const std::vector<std::string> arguments{"--port", "0", "--data-dir", folder / "server"};
-    auto server = std::make_unique<Program>(arguments, Surroundings{.errors = "/dev/full"});
+    auto server = std::make_unique<Program>(arguments, Surroundings{.errors = errors});
     Client client(server->url());
     client.send<Req1017PlatLogin>("plat: 'VT' userId: 'id' sessionId: 'id'");
     client.ask<Req1005RoleCreate, Res1006RoleCreate>("name: 'pressed'");
@@ -103,21 +104,22 @@ void diskFull() {
         while (filler.write(block.data(), block.size())) {
         }
     }
-    for (int step = 100; step < 105; ++step) {
-        SCOPED_TRACE(fmt::format("step {} on a full disk", step));
+    for (int step = 100; step < 100 + stepsWhileFull; ++step) {
         Req1015DoneGuide request;
         request.add_guidedonelist(step);
         MsgPackage package;
         package.set_msgcode(1015);
         package.set_byte(request.SerializeAsString());
         httplib::Client http(server->url());
+        http.set_read_timeout(3s);
         const auto response = http.Post("/KesGame/play", {{"Cookie", client.cookie}}, package.SerializeAsString(),
                                         "application/x-www-form-urlencoded");
         // The game shows its network alert for it.
-        ASSERT_TRUE(response) << "the server did not answer";
-        EXPECT_EQ(response->status, 500);
-        ASSERT_TRUE(server->isRunning());
+        if (!response || response->status != 500) {
+            FAIL() << "step " << step << " on a full disk: " << (response ? response->status : 0);
+        }
     }
+    ASSERT_TRUE(server->isRunning());
 
     fs::remove(folder / "filler");
     for (int step = 200; step < 205; ++step) client.send<Req1015DoneGuide>("guideDoneList: {}", step);
@@ -244,7 +246,9 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"DiskFullUnderDataAndLog", diskFull},
+    {"DiskFullUnderDataAndLog", [] { diskFull("/dev/full", 5); }},
+    // Each failure is a line of about 80 bytes, and a pipe holds 64 kB.
+    {"DiskFullUnderDataWithTheLogUnread", [] { diskFull("", 1000); }},
     {"TwentyUnreadPackages", unreadPackages},
     {"RangeOfAThousandParts", rangeOfManyParts},
     {"IdleConnectionsPastAHardLimit", [] { idleConnectionsPastTheLimit("1024:1024"); }},
