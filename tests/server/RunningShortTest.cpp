@@ -2,7 +2,6 @@
 // packages that players ask for and do not read, more connections than it may open files, and requests that end
 // their lines oddly. It goes on serving, within a few MB, and loses nothing that it acknowledged.
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -58,7 +57,8 @@ std::string askRaw(int connection, std::string_view request, size_t bodyBytes = 
     for (size_t headEnd = std::string::npos;;) {
         if (headEnd == std::string::npos && (headEnd = heard.find("\r\n\r\n")) != std::string::npos) headEnd += 4;
         if (headEnd != std::string::npos && heard.size() >= headEnd + bodyBytes) break;
-        const auto got = recv(connection, bytes, std::min(sizeof bytes, headEnd + bodyBytes - heard.size()), 0);
+        const size_t wanted = headEnd == std::string::npos ? sizeof bytes : headEnd + bodyBytes - heard.size();
+        const auto got = recv(connection, bytes, std::min(sizeof bytes, wanted), 0);
         if (got <= 0) break;
         heard.append(bytes, got);
     }
