@@ -159,6 +159,7 @@ def incoming():
     write("incoming", "continue", pieces(post + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n", "hi"))
     write("incoming", "head-too-large", pieces(post, ("X-Filler: " + "f" * 50 + "\r\n", 1200), "\r\n"))
     write("incoming", "bad-chunk", pieces(post + "Transfer-Encoding: chunked\r\n\r\n", "2\r\nhello\r\n0\r\n\r\n"))
+    write("incoming", "bare-line-feeds", pieces("GET / HTTP/1.1\nHost: 127.0.0.1\n", "\n"))
 
 
 def answers():

@@ -8,6 +8,8 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "Incoming.h"
+#include "Log.h"
 #include "Status.h"
 
 namespace kestal::server {
@@ -55,6 +59,11 @@ constexpr int workerCount = 4;
 constexpr size_t readSize = 16 * 1024;
 constexpr int readsInATurn = 8;
 constexpr int eventsAtOnce = 64;
+/// Descriptors kept for all but connections and the files that they are sent: the databases and their journals, the
+/// log, the poller.
+constexpr rlim_t otherDescriptors = 64;
+/// At most so much of a file at a time, so that one player does not hold the others back.
+constexpr size_t fileSendSize = 1 << 20;
 
 constexpr std::string_view continueAnswer = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -77,13 +86,23 @@ int made(int descriptor, const char* what) {
     return descriptor;
 }
 
+/// How many connections, with the files that they are sent, the process has room for.
+size_t descriptorRoom() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    return limit.rlim_cur > 2 * otherDescriptors ? limit.rlim_cur - otherDescriptors : limit.rlim_cur / 2;
+}
+
 struct Connection {
     enum class Stage { reading, working, writing, lingering };
 
     Stage stage = Stage::reading;
+    Clock::time_point opened;
     Incoming request;
-    std::string answer;
+    Reply answer;
+    /// Of its bytes, then of its file.
     size_t sent = 0;
+    off_t sentOfFile = 0;
     /// Read and dropped after the answer, which refuses the request.
     bool lingers = false;
     uint32_t watched = 0;
@@ -99,13 +118,13 @@ struct Job {
 
 struct Finished {
     int descriptor;
-    std::string answer;
+    Reply answer;
 };
 
 }  // namespace
 
 struct Front::Parts {
-    Parts(int wanted, Answer answer) : answer(std::move(answer)) {
+    Parts(int wanted, Answer answer) : answer(std::move(answer)), room(descriptorRoom()) {
         try {
             listenOn(wanted);
         } catch (...) {
@@ -139,6 +158,8 @@ struct Front::Parts {
         for (const auto& [descriptor, connection] : connections) close(descriptor);
         connections.clear();
         deadlines.clear();
+        waiting.clear();
+        filesOpen = 0;
         for (int* descriptor : {&waker, &poller, &listener}) {
             if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
         }
@@ -197,19 +218,33 @@ struct Front::Parts {
         return static_cast<int>(std::max<int64_t>(left.count(), 0));
     }
 
+    /// A new player comes before a connection that has long sent no whole request, when there is no room for both.
+    bool makeRoom() {
+        if (waiting.empty()) return false;
+        end(waiting.begin()->second);
+        return true;
+    }
+
+    void pauseAccepting() {
+        // The queue stays readable, and the poller would report it again at once.
+        epoll_ctl(poller, EPOLL_CTL_DEL, listener, nullptr);
+        acceptsAgainAt = Clock::now() + acceptPause;
+    }
+
     void acceptAll() {
         for (;;) {
+            if (connections.size() + filesOpen >= room && !makeRoom()) return pauseAccepting();
             sockaddr_in remote{};
             socklen_t size = sizeof remote;
             const int descriptor =
                 accept4(listener, reinterpret_cast<sockaddr*>(&remote), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (descriptor < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                    // The queue stays readable, and the poller would report it again at once.
-                    epoll_ctl(poller, EPOLL_CTL_DEL, listener, nullptr);
-                    acceptsAgainAt = Clock::now() + acceptPause;
+                if (errno == EMFILE || errno == ENFILE) {
+                    if (makeRoom()) continue;
+                    return pauseAccepting();
                 }
+                if (errno == ENOBUFS || errno == ENOMEM) pauseAccepting();
                 return;
             }
             const int on = 1;
@@ -220,6 +255,8 @@ struct Front::Parts {
             size = sizeof local;
             getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size);
             std::tie(connection.ends.localIp, connection.ends.localPort) = address(local);
+            connection.opened = Clock::now();
+            waiting.emplace(connection.opened, descriptor);
             watch(descriptor, connection, EPOLLIN);
             setDeadline(descriptor, connection, Clock::now() + idleLimit);
         }
@@ -260,6 +297,7 @@ struct Front::Parts {
     }
 
     void handOver(int descriptor, Connection& connection) {
+        waiting.erase({connection.opened, descriptor});
         connection.stage = Connection::Stage::working;
         watch(descriptor, connection, 0);
         setDeadline(descriptor, connection, std::nullopt);
@@ -271,33 +309,63 @@ struct Front::Parts {
     }
 
     void refuse(int descriptor, Connection& connection, int code) {
+        waiting.erase({connection.opened, descriptor});
         connection.lingers = true;
         startAnswer(descriptor, connection, refusal(code));
     }
 
-    void startAnswer(int descriptor, Connection& connection, std::string answer) {
+    void startAnswer(int descriptor, Connection& connection, Reply answer) {
         connection.request = {};
         connection.answer = std::move(answer);
+        if (connection.answer.file >= 0) ++filesOpen;
         connection.stage = Connection::Stage::writing;
         setDeadline(descriptor, connection, Clock::now() + answerDeadline);
         sendAnswer(descriptor, connection);
     }
 
     void sendAnswer(int descriptor, Connection& connection) {
-        while (connection.sent < connection.answer.size()) {
-            const ssize_t sent = send(descriptor, connection.answer.data() + connection.sent,
-                                      connection.answer.size() - connection.sent, MSG_NOSIGNAL);
+        const auto& bytes = connection.answer.bytes;
+        while (connection.sent < bytes.size()) {
+            const ssize_t sent =
+                send(descriptor, bytes.data() + connection.sent, bytes.size() - connection.sent, MSG_NOSIGNAL);
             if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return watch(descriptor, connection, EPOLLOUT);
             if (sent < 0 && errno == EINTR) continue;
             if (sent <= 0) return end(descriptor);
             connection.sent += sent;
         }
+        if (!sendFile(descriptor, connection)) return;
         if (!connection.lingers) return end(descriptor);
+        if (connection.answer.file >= 0) --filesOpen;
         connection.answer = {};
         connection.stage = Connection::Stage::lingering;
         shutdown(descriptor, SHUT_WR);
         watch(descriptor, connection, EPOLLIN);
         setDeadline(descriptor, connection, Clock::now() + lingerTime);
+    }
+
+    /// True once the whole span is sent; a file cut shorter meanwhile ends the connection, as the length is said.
+    bool sendFile(int descriptor, Connection& connection) {
+        const auto& answer = connection.answer;
+        for (int turn = 0; answer.file >= 0 && connection.sentOfFile < answer.length && turn < readsInATurn;) {
+            off_t at = answer.offset + connection.sentOfFile;
+            const auto left = static_cast<size_t>(answer.length - connection.sentOfFile);
+            const ssize_t sent = sendfile(descriptor, answer.file, &at, std::min(left, fileSendSize));
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                watch(descriptor, connection, EPOLLOUT);
+                return false;
+            }
+            if (sent < 0 && errno == EINTR) continue;
+            if (sent <= 0) {
+                end(descriptor);
+                return false;
+            }
+            connection.sentOfFile += sent;
+            ++turn;
+        }
+        if (answer.file < 0 || connection.sentOfFile == answer.length) return true;
+        // Its turn is over; the poller reports it again while the player takes more.
+        watch(descriptor, connection, EPOLLOUT);
+        return false;
     }
 
     void dropWhatComes(int descriptor, Connection&) {
@@ -321,6 +389,8 @@ struct Front::Parts {
     void end(int descriptor) {
         auto& connection = connections.at(descriptor);
         setDeadline(descriptor, connection, std::nullopt);
+        if (connection.stage == Connection::Stage::reading) waiting.erase({connection.opened, descriptor});
+        if (connection.answer.file >= 0) --filesOpen;
         close(descriptor);
         connections.erase(descriptor);
     }
@@ -333,7 +403,7 @@ struct Front::Parts {
         }
         for (auto& [descriptor, answer] : answers) {
             auto& connection = connections.at(descriptor);
-            if (answer.empty()) {
+            if (answer.bytes.empty()) {
                 end(descriptor);
             } else {
                 startAnswer(descriptor, connection, std::move(answer));
@@ -351,11 +421,11 @@ struct Front::Parts {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            std::string reply;
+            Reply reply;
             try {
                 reply = answer(job.request, job.ends);
             } catch (const std::exception& error) {
-                fmt::print(stderr, "kestal-server: {}\n", error.what());
+                say("{}", error.what());
             }
             {
                 const std::lock_guard lock(mutex);
@@ -372,10 +442,15 @@ struct Front::Parts {
     int poller = -1;
     int waker = -1;
     std::optional<Clock::time_point> acceptsAgainAt;
+    /// For connections and the files that they are sent.
+    const size_t room;
 
     // Only the front's own thread touches these.
     std::unordered_map<int, Connection> connections;
     std::set<std::pair<Clock::time_point, int>> deadlines;
+    /// Connections that have yet to send a whole request, the longest waiting first.
+    std::set<std::pair<Clock::time_point, int>> waiting;
+    size_t filesOpen = 0;
 
     std::mutex mutex;
     std::condition_variable jobsWaiting;
@@ -387,6 +462,23 @@ struct Front::Parts {
     std::thread front;
     std::vector<std::thread> workers;
 };
+
+Reply::Reply(Reply&& other) noexcept
+    : bytes(std::move(other.bytes)), file(std::exchange(other.file, -1)), offset(other.offset), length(other.length) {}
+
+Reply& Reply::operator=(Reply&& other) noexcept {
+    if (this == &other) return *this;
+    if (file >= 0) close(file);
+    bytes = std::move(other.bytes);
+    file = std::exchange(other.file, -1);
+    offset = other.offset;
+    length = other.length;
+    return *this;
+}
+
+Reply::~Reply() {
+    if (file >= 0) close(file);
+}
 
 Front::Front(int port, Answer answer) : parts(std::make_unique<Parts>(port, std::move(answer))) {}
 

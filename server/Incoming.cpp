@@ -39,9 +39,14 @@ bool parse(std::string_view text, Number& number, int base) {
 Incoming::Progress Incoming::add(std::string_view more) {
     if (progress != Progress::partial) return progress;
     const size_t searchFrom = bytes.size() < blankLine.size() ? 0 : bytes.size() - (blankLine.size() - 1);
+    const size_t cameBefore = bytes.size();
     bytes.append(more);
     if (headEnd == 0) {
         const auto blank = bytes.find(blankLine, searchFrom);
+        // A line that ends in a bare LF would never end the head, and the request would wait for its deadline. Only
+        // what lies within the head's limit counts, as it would one byte at a time.
+        const size_t headSoFar = std::min({blank, bytes.size(), maxHeadBytes + 1});
+        if (hasBareLineFeed(cameBefore, headSoFar)) return progress = Progress::malformed;
         if (blank == bytes.npos) return progress = bytes.size() > maxHeadBytes ? Progress::headTooLarge : progress;
         headEnd = blank + blankLine.size();
         if (headEnd > maxHeadBytes) return progress = Progress::headTooLarge;
@@ -99,8 +104,11 @@ Incoming::Progress Incoming::judgeChunks() {
             if (bytes.compare(chunkCursor - lineEnd.size(), lineEnd.size(), lineEnd) != 0) return Progress::malformed;
             continue;
         }
-        const auto end = share.find(lineEnd, chunkCursor);
-        if (end == share.npos) return partialOrTooLarge();
+        // Every line of the framing ends in CR LF; a bare LF ends none, and refuses the request at once.
+        const auto lineFeed = share.find('\n', chunkCursor);
+        if (lineFeed == share.npos) return partialOrTooLarge();
+        if (lineFeed == chunkCursor || bytes[lineFeed - 1] != '\r') return Progress::malformed;
+        const size_t end = lineFeed - 1;
         const std::string_view line(bytes.data() + chunkCursor, end - chunkCursor);
         chunkCursor = end + lineEnd.size();
         if (inTrailers) {
@@ -115,6 +123,13 @@ Incoming::Progress Incoming::judgeChunks() {
         inTrailers = size == 0;
         chunkLeft = size == 0 ? 0 : size + lineEnd.size();
     }
+}
+
+bool Incoming::hasBareLineFeed(size_t from, size_t to) const {
+    for (size_t at = bytes.find('\n', from); at < to; at = bytes.find('\n', at + 1)) {
+        if (at == 0 || bytes[at - 1] != '\r') return true;
+    }
+    return false;
 }
 
 bool Incoming::takeWishToContinue() { return progress == Progress::partial && std::exchange(wishesToContinue, false); }

@@ -29,6 +29,8 @@ public:
 private:
     Progress judgeHead();
     Progress judgeChunks();
+    /// Whether a LF with no CR before it lies in [from, to).
+    bool hasBareLineFeed(size_t from, size_t to) const;
 
     std::string bytes;
     /// Past the blank line, once it has come.

@@ -7,6 +7,7 @@ constexpr int badRequest = 400;
 constexpr int notFound = 404;
 constexpr int timedOut = 408;
 constexpr int tooLarge = 413;
+constexpr int rangeNotSatisfiable = 416;
 constexpr int headerTooLarge = 431;
 constexpr int serverError = 500;
 

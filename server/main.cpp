@@ -1,4 +1,6 @@
 // The program kestal-server: runs the local server until it is told to stop.
+#include <sys/resource.h>
+
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -41,6 +43,14 @@ Options parseOptions(std::span<char*> arguments) {
     return options;
 }
 
+/// The soft limit on open files is often a small fraction of the hard one, and every connection takes a file.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
@@ -51,6 +61,7 @@ int main(int count, char** arguments) try {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    raiseOpenFileLimit();
 
     kestal::server::Server server(parseOptions(std::span(arguments, count).subspan(1)));
     server.start();

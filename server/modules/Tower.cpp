@@ -1,4 +1,5 @@
 // The tower: floor after floor, with stars that buy buffs for the rest of the climb.
+#include "Log.h"
 #include "modules/Modules.h"
 #include "rules/Armies.h"
 
@@ -40,8 +41,7 @@ saved::Climb& enterTower(Player& player) {
         for (const auto& buff : player.data.rows("t_tower_buff")) buffsByPrice[buff["f_star"]].push_back(buff.key());
         for (const auto& [price, buffs] : buffsByPrice) climb.add_offers()->set_buff(player.world.dice.pick(buffs));
         if (climb.offers_size() < offerButtons) {
-            fmt::print(stderr, "kestal-server: the tower's buffs come at {} prices, so a buy button stays empty\n",
-                       climb.offers_size());
+            say("the tower's buffs come at {} prices, so a buy button stays empty", climb.offers_size());
         }
     }
     return climb;

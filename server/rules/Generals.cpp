@@ -1,6 +1,7 @@
 // The formulas under "Attributes" in assets/data/README.md.
 #include "rules/Generals.h"
 
+#include "Log.h"
 #include "rules/Dice.h"
 
 namespace kestal::server {
@@ -88,8 +89,7 @@ private:
         sheet.set_position(general.slot());
         const auto& worn = general.equipment();
         if (worn.size() < equipmentPlaces) {
-            fmt::print(stderr, "kestal-server: general {} has only {} equipment places; the others show empty\n",
-                       general.id(), worn.size());
+            say("general {} has only {} equipment places; the others show empty", general.id(), worn.size());
         }
         int place = 0;
         for (const auto wear : {&MsgBeanPet::set_equip1, &MsgBeanPet::set_equip2, &MsgBeanPet::set_equip3,

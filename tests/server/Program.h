@@ -1,6 +1,7 @@
 // The program kestal-server, run as a player's machine runs it, and what the system can tell of it from outside.
 #pragma once
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,10 +18,24 @@
 
 namespace kestal::server::test {
 
+/// What the program finds around it other than the test's own.
+struct Surroundings {
+    /// Where standard error goes, rather than with standard output to the test.
+    std::string errors = {};
+    /// The soft and hard limits on open files, as "1024:4096".
+    std::string openFiles = {};
+};
+
 class Program {
 public:
-    explicit Program(std::vector<std::string> arguments) {
+    explicit Program(std::vector<std::string> arguments, const Surroundings& surroundings = {}) {
         arguments.insert(arguments.begin(), KESTAL_SERVER);
+        std::string program = KESTAL_SERVER;
+        if (!surroundings.openFiles.empty()) {
+            // It sets the limits and then becomes the server, in the same process.
+            program = "/usr/bin/prlimit";
+            arguments.insert(arguments.begin(), {program, "--nofile=" + surroundings.openFiles});
+        }
         std::vector<char*> pointers;
         for (auto& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);
@@ -31,7 +46,10 @@ public:
         posix_spawn_file_actions_init(&actions);
         for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
             posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-        if (posix_spawn(&id, KESTAL_SERVER, &actions, nullptr, pointers.data(), environ) != 0) id = 0;
+        if (!surroundings.errors.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, surroundings.errors.c_str(), O_WRONLY, 0);
+        }
+        if (posix_spawn(&id, program.c_str(), &actions, nullptr, pointers.data(), environ) != 0) id = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
         output = ends[0];
@@ -70,6 +88,20 @@ public:
     /// In kB: the most it has held so far, and what it holds now.
     long peakMemory() const { return memory("VmHWM:"); }
     long memoryNow() const { return memory("VmRSS:"); }
+
+    /// False once it has ended, by itself or not.
+    bool isRunning() {
+        if (id != 0 && waitpid(id, nullptr, WNOHANG) == id) id = 0;
+        return id != 0;
+    }
+    /// The soft limit on open files that it runs with.
+    long openFileLimit() const {
+        std::ifstream limits("/proc/" + std::to_string(id) + "/limits");
+        for (std::string line; std::getline(limits, line);) {
+            if (line.starts_with("Max open files")) return std::stol(line.substr(line.find_first_of("0123456789")));
+        }
+        return 0;
+    }
 
     std::string url() const { return firstLine.substr(firstLine.find("http")); }
     int port() const { return std::stoi(firstLine.substr(firstLine.rfind(':') + 1)); }
