@@ -1,6 +1,7 @@
 #include "battle/hud/FightShengjiPanel.h"
 #include "battle/hud/HudTest.h"
 #include "battle/stages/BattleSelectPanel.h"
+#include "core/ui/Guidelines.h"
 
 namespace kestal::test {
 namespace {
@@ -63,6 +64,43 @@ TEST_F(Result, ANewPlayerWinsFightsAgainRisesALevelAndReturns) {
     tap(tag::returnAfterVictory);
     EXPECT_TRUE(current<BattleSelectPanel>());
     expectStateOfFreshLogin();
+}
+
+// The tutorial goes on from the result, whether a touch closes the level-up or the battle ends with it on show.
+TEST_F(Result, TheLevelUpHandsTheResultBackToTheTutorialHoweverItLeaves) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a touch", [&] { tapAt(winSize().centre()); }},
+        {"the scene replaced", [] { scenes::showHub(); }},
+    };
+    reachPreview();
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        start();
+        Res2004FightState risen;
+        risen.set_isag(1);
+        *risen.mutable_roleinfo() = *gameData().getRoleInfo();
+        risen.mutable_roleinfo()->set_level(gameData().getRoleInfo()->level() + 1);
+        script(code::reqFightStage, code::resFightState, risen);
+        rout(FormationEnemy);
+        ASSERT_TRUE(current<FightShengjiPanel>());
+        ASSERT_EQ(gameData().currentPanelId, PanelId::roleLevelUp);
+
+        auto* step = make<GuideValue>();
+        step->f_id = 999;
+        step->f_guide_type = 2;
+        step->f_context = step->f_button_name = "0";
+        gameData().guides = {{static_cast<int>(PanelId::fightResult), {step}}};
+        gameData().guideEnabled = true;
+        leave();
+        ASSERT_TRUE(waitUntil([&] { return !current<FightShengjiPanel>(); }, 2));
+        EXPECT_EQ(gameData().currentPanelId, PanelId::fightResult);
+        ASSERT_TRUE(gameData().guideLayer);
+        EXPECT_EQ(gameData().guideLayer->currentStep(), step);
+        gameData().guideEnabled = false;
+        gameData().guideLayer->removeFromParent();
+        settle();
+        if (shown(tag::again)) tap(tag::again);
+    }
 }
 
 TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
