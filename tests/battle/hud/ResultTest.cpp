@@ -207,7 +207,8 @@ TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsItsResultOverIt) {
     wait(0.6f);
     snapshot("fightrt", "late");
     EXPECT_EQ(text(tag::coins), "70");
-    EXPECT_TRUE(shown(tag::lostStageName)) << "the defeat stays beneath";
+    EXPECT_FALSE(shown(tag::lostStageName)) << "the defeat beneath is hidden whole";
+    EXPECT_EQ(std::ranges::count(all<Image>(), "skin/veil.png", &Image::picture), 1) << "one veil darkens the window";
     tap(tag::returnAfterVictory);
     EXPECT_TRUE(current<BattleSelectPanel>());
 }
