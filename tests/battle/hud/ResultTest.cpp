@@ -112,12 +112,12 @@ TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
         const char* clock;
         int stars;
         const char* fanfare;
-        std::optional<std::string> stageName;  ///< a tower floor shows the layout's
+        std::optional<std::string> stageName;  ///< a tower floor shows the tower's, as the layout has it
     };
     for (const auto& fight : {Case{FightTypeStage, 60, "01:00", 3, sound::threeStars, firstStageName},
                               {FightTypeStage, 61, "01:01", 2, sound::twoStars, firstStageName},
-                              {FightTypeTower, 180, "03:00", 1, sound::oneStar, ""},
-                              {FightTypeTower, 725, "12:05", 0, sound::oneStar, ""},
+                              {FightTypeTower, 180, "03:00", 1, sound::oneStar, "通天塔"},
+                              {FightTypeTower, 725, "12:05", 0, sound::oneStar, "通天塔"},
                               {FightTypeArena, 59, "00:59", 0, sound::victory, std::nullopt}}) {
         SCOPED_TRACE(fight.clock);
         previewAs(fight.type);
@@ -128,7 +128,8 @@ TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
         EXPECT_EQ(text(tag::time), fight.clock);
         EXPECT_EQ(starsShown(), fight.stars);
         EXPECT_EQ(shown(tag::stageName) ? std::optional(text(tag::stageName)) : std::nullopt, fight.stageName);
-        EXPECT_EQ(shown(tag::stageKind) != nullptr, fight.stageName.has_value());
+        EXPECT_EQ(shown(tag::stageKind) != nullptr, fight.type == FightTypeStage)
+            << "a mark only beside a stage's name";
         if (fight.seconds == 180 || fight.type == FightTypeArena) {
             wait(0.6f);
             snapshot("fightrt", fight.type == FightTypeArena ? "arena" : "tower");
