@@ -60,11 +60,14 @@ protected:
         tap(button);
     }
 
-    /// The prize's count with what stands before it.
+    /// The prize's count with what stands before it, which goes with it.
     std::string prizeCountAsRead() const {
-        std::string words;
-        for (const Label* label : all<Label>(find(tag::prizeCount)->parent())) words += label->text();
-        return words;
+        auto* count = find<Label>(tag::prizeCount);
+        std::string before;
+        for (const Label* mark : all<Label>(count)) {
+            if (mark != count) before += mark->text();
+        }
+        return before + count->text();
     }
 
     bool isEnabled(int tag) const { return find(tag)->isEnabled(); }
