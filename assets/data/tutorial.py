@@ -68,6 +68,12 @@ def reach_of(tree, tag):
     return Box(left, bottom, right - left, top - bottom)
 
 
+def widened(reach, other):
+    """Across to the other's reach as well, at the same height."""
+    left, right = min(reach.left, other.left), max(reach.left + reach.width, other.left + other.width)
+    return Box(left, reach.bottom, right - left, reach.height)
+
+
 def centre_of(tree, tag, list_tag=None):
     """With a list, of the widget in its first row, whose template lies beside the list."""
     path = path_to(tree, tag)
@@ -102,6 +108,7 @@ def staging_of(step, trees):
     if step["action"] == "read":
         return staging((0, 0), NONE, STORY_BOARD, STORY_PLACE)
     tree, target = trees[step["screen"]], str(step["target"])
+    side, _, beside = (step["board"] or "").partition(" of ")
     if point := re.fullmatch(r"(\d+) (\d+)", target):
         spot, width, name = tuple(map(int, point.groups())), 0, NONE
         place = spot
@@ -112,9 +119,11 @@ def staging_of(step, trees):
         if step["action"] == "drag":
             return staging(spot, str(slot), DROP_BOARD, centre_of(tree, FIRST_SLOT_TAG + slot - 1))
         reach, own = reach_of(tree, tag), path_to(tree, tag)[-1]
+        if beside:
+            reach = widened(reach, reach_of(tree, int(beside)))
         width, place = reach.width, tuple(at + far - near for at, far, near in zip(spot, reach.centre, own.centre))
     board = path_to(trees["zhiyin"], ADVICE_BOARD_TAG)[-1]
-    return staging(spot, name, ADVICE_BOARD, advice_place(place, width, step["board"], board))
+    return staging(spot, name, ADVICE_BOARD, advice_place(place, width, side, board))
 
 
 def step_row(step, trees):

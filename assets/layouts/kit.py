@@ -202,8 +202,8 @@ def slot_card(tag, face, troop, level, name, handle=None):
     side = SLOT_CARD
     return group(0, 0, side, side, group(0, 0, side, side, card(side / 2, side / 2, side, face), tag=handle),
                  image("", 10, 10, 28, 28, tag=troop),
-                 pill(side - 17, 8, 40, label("", 23, 9, 21, 15, PAPER, "right", tag=level),
-                      label("级", 30, 9, 14, 12, SAND), h=19),
+                 pill(side - 25, 8, 50, label("LV", 22, 9, 20, 15, PAPER, "right"),
+                      label("", 26, 9, 22, 15, PAPER, "left", tag=level), h=19),
                  pill(side / 2, side - 10, side, label("", side / 2, 11, side - 8, 18, WHITE, tag=name)),
                  tag=tag, visible=False)
 

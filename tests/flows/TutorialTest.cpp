@@ -13,6 +13,7 @@ constexpr int liuBei = 1009;
 constexpr int towerLesson = 110;
 constexpr int adviceBoard = 8;
 constexpr int aimingHint = 97;
+constexpr int skillPoints = 95;
 
 namespace tag {
 constexpr int stageList = 345;
@@ -83,10 +84,13 @@ TEST_P(TutorialInWindow, IsFinishedByTouchingWhereItPoints) {
     EXPECT_FALSE(gameData().guideLayer);
 }
 
-// Its board and the battle's own hint both tell the player to touch the field; he reads both.
-TEST_P(TutorialInWindow, LeavesTheHintToAimTheRoleSkillInView) {
+// The board that points at the role skill leaves the points it costs in view; the next board and the battle's own hint
+// both tell the player to touch the field, and he reads both.
+TEST_P(TutorialInWindow, LeavesTheSkillPointsAndTheHintToAimTheRoleSkillInView) {
     Director::getInstance()->setFrameSize(GetParam());
     walkToHub();
+    followTo(step::pickSkill);
+    EXPECT_FALSE(find(adviceBoard, gameData().guideLayer)->boundsInWorld().touches(find(skillPoints)->boundsInWorld()));
     followTo(step::aimSkill);
     const Rect hint = find(aimingHint)->boundsInWorld();
     EXPECT_FALSE(find(adviceBoard, gameData().guideLayer)->boundsInWorld().touches(hint));

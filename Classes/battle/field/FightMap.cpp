@@ -8,6 +8,7 @@
 #include "battle/hud/SkillCanvasBtn.h"
 #include "core/data/ContentIds.h"
 #include "core/ui/GlobalMessage.h"
+#include "gui/Layout.h"
 #include "scene/TileMap.h"
 
 namespace kestal {
@@ -61,7 +62,11 @@ bool FightMap::init() {
         tileMap = Node::create();
         tileMap->setSize(usualMapSize);
     }
-    tileMap->setPosition(winSize().centre() - tileMap->size().centre());
+    // A window narrower than the layouts sees as much of the field across as they do, so that neither army's
+    // outer files open beyond its edges.
+    const float scale = std::min(1.f, winSize().width / layoutSize.width);
+    tileMap->setScale(scale);
+    tileMap->setPosition(winSize().centre() - tileMap->size().centre() * scale);
     addChild(tileMap);
 
     unitLayer = Node::create();

@@ -156,6 +156,8 @@ void FightUIPanel::showSuccessPanel(const Res2004FightState& result) {
     phase = Phase::over;
     setTimeScale(1);
     Guidelines::checkPanel(PanelId::fightResult);
+    // A defeat on show stays beneath, hidden, so that its veil does not darken the window twice.
+    for (const auto& beneath : layoutLayer->children()) beneath->setVisible(false);
     addLayout("fightrt.ExportJson");
     showStarsWon();
     widget<Image>(tag::leader)->setPicture(leaderFigure(myPets));

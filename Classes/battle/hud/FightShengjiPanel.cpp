@@ -43,8 +43,10 @@ bool FightShengjiPanel::init(const MsgBeanPersion& newRole, const RoleLevelValue
 
 bool FightShengjiPanel::touchBegan(const Touch&) {
     removeFromParent();
-    Guidelines::checkPanel(PanelId::fightResult);
     return true;
 }
+
+// However it goes, with a touch, with the result panel or with the whole battle, the result is what stays.
+void FightShengjiPanel::onExit() { Guidelines::checkPanel(PanelId::fightResult); }
 
 }  // namespace kestal

@@ -17,6 +17,7 @@ public:
 
 private:
     bool touchBegan(const Touch& touch) override;
+    void onExit() override;
 };
 
 }  // namespace kestal

@@ -7,8 +7,6 @@ namespace kestal {
 namespace {
 
 constexpr float secondsPerTurn = 5;
-/// A quick answer comes back before the spinner can be seen, so that it does not flicker at every tap.
-constexpr float unseenSeconds = 0.15f;
 
 }  // namespace
 
@@ -23,8 +21,6 @@ HttpWaitPanel::HttpWaitPanel() : touchLayer(NoTouchLayer::create()), spinner(Ima
 void HttpWaitPanel::show() {
     pending = std::max(pending, 0) + 1;
     if (std::exchange(shown, true)) return;
-    spinner->setOpacity(0);
-    spinner->run(act::sequence({act::delay(unseenSeconds), act::fadeIn(unseenSeconds)}));
     spinner->run(act::forever(act::rotateBy(secondsPerTurn, 360)));
     touchLayer->setEnabled(true);
     if (Node* screen = gameData().currentScene) screen->addChild(this);

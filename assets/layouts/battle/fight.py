@@ -93,7 +93,7 @@ def skill_bar():
     automatic = centred("checkBox", 420, 92, 76, 48, display("自动", 38, 24, 60, 20), tag=103,
                         selectedPicture="skin/tab_on.png", **sliced("skin/tab_off.png", 16))
     points = plate(418, 0, 156, 36, image("ui/mp.png", 20, 18, 26, 26), label("技能点", 36, 18, 60, 17, SAND, "left"),
-                   display("", 146, 18, 54, 21, GOLD, align="right", tag=96), style="dark")
+                   display("", 146, 18, 54, 21, GOLD, align="right", tag=96), style="dark", tag=95)
     hint = plate(186, 0, 224, 36, label("点击战场，施放技能", 112, 18, 204, 19, PAPER), style="shade", tag=97,
                  visible=False)
     return group(WIDTH - 600, HEIGHT - 146, 600, 146, points, hint,

@@ -43,11 +43,12 @@ def gain(icon, caption, x, tag):
 @layout("fightrt")
 def victory():
     left = 306
+    # What a tower floor shows: the tower's name, and no kind of stage.
     stage_kind = centred("checkBox", left + 32, 84, 64, 32, picture="skin/kind_common.png",
-                         selectedPicture="skin/kind_elite.png", tag=126, touch=False)
+                         selectedPicture="skin/kind_elite.png", tag=126, touch=False, visible=False)
     report = plate(118, 124, 900, 478,
                    image("", 166, 214, 248, 318, tag=120),
-                   stage_kind, label("", left + 74, 84, 320, 25, WINE, "left", tag=124),
+                   stage_kind, label("通天塔", left + 74, 84, 320, 25, WINE, "left", tag=124),
                    figure("用时", left + 432, 84, 124, 125, size=22),
                    gain("coin", "铜币", left, 130), gain("exp", "主公经验", left + 124, 131),
                    gain("exp", "武将经验", left + 248, 133),

@@ -60,6 +60,16 @@ protected:
         tap(button);
     }
 
+    /// The prize's count with what stands before it, which goes with it.
+    std::string prizeCountAsRead() const {
+        auto* count = find<Label>(tag::prizeCount);
+        std::string before;
+        for (const Label* mark : all<Label>(count)) {
+            if (mark != count) before += mark->text();
+        }
+        return before + count->text();
+    }
+
     bool isEnabled(int tag) const { return find(tag)->isEnabled(); }
     bool isHighlighted(int modelId) const { return find<CheckBox>(tag::selectionFrame, cellOf(modelId))->isSelected(); }
 };
@@ -132,6 +142,7 @@ TEST_F(Bag, FragmentsComposeGeneralsAndEquipment) {
     tap(tag::compose);
     EXPECT_EQ(text(tag::prizeName), "关羽");
     EXPECT_EQ(text(tag::prizeCount), "1");
+    EXPECT_EQ(prizeCountAsRead(), "x1");
     snapshot("forge");
     tap(tag::confirm);
 
@@ -242,6 +253,7 @@ TEST_F(Bag, ABoxWithoutAnItemShowsItsCoinsOrElseItsIngots) {
         deliver(code::resBoxUseResult, result);
         EXPECT_EQ(find<Image>(tag::prizeIcon)->picture(), icon);
         EXPECT_EQ(text(tag::prizeCount), count);
+        EXPECT_EQ(prizeCountAsRead(), fmt::format("x{}", count)) << "as the bag writes a count";
         EXPECT_FALSE(shown(tag::prizeStars));
         tap(tag::confirm);
     }

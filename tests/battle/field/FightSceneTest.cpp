@@ -79,7 +79,9 @@ TEST_F(FightSceneTest, TheMapOpensCentredAtItsOwnScaleAndThePlayerCastsEachRoleS
     data.getRoleInfo()->set_mp(80);
     const auto expectCentred = [this] {
         const Node* ground = current<FightScene>()->fightMap->tileMap;
-        EXPECT_EQ(ground->scaleX(), 1);
+        if (winSize().width >= layoutSize.width) {
+            EXPECT_EQ(ground->scaleX(), 1);
+        }
         EXPECT_EQ(ground->boundsInWorld().centre(), winSize().centre());
     };
     enterBattle();

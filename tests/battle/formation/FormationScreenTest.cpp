@@ -17,6 +17,7 @@ constexpr int back = 4;
 constexpr int list = 6;
 constexpr int cell = 8;
 constexpr int cellName = 9;
+constexpr int cellLevel = 10;
 constexpr int reserveCount = 16;
 constexpr int fightPower = 29;
 constexpr int fieldedCount = 30;
@@ -26,6 +27,7 @@ constexpr int cellHandle = 37;
 constexpr int closeHelp = 52;
 constexpr int firstSlot = 217;
 constexpr int save = 584;
+constexpr int cardLevel = 22;
 constexpr int cardName = 1070;
 }  // namespace tag
 
@@ -51,6 +53,14 @@ protected:
             if (label->tag() == tag::cellName) names.push_back(label->text());
         }
         return names;
+    }
+    /// The words around a card's level, from left to right.
+    std::string levelOn(Node* card, int levelTag) {
+        std::string words;
+        for (const Label* label : all<Label>(find(levelTag, card)->parent())) {
+            words += (words.empty() ? "" : " ") + label->text();
+        }
+        return words;
     }
     Node* inReserve(const std::string& name) {
         for (Widget* cell : all<Widget>(own(tag::list))) {
@@ -88,6 +98,8 @@ TEST_F(FormationScreen, GeneralsAreFieldedSwappedBenchedAndSaved) {
     EXPECT_EQ(text(tag::reserveCount), "5/20");
     EXPECT_GT(std::stoi(text(tag::fightPower)), powerBefore);
     snapshot("formation");
+    EXPECT_EQ(levelOn(slot(13), tag::cardLevel), "LV 8") << "as the reserve has it";
+    EXPECT_EQ(levelOn(inReserve("黄盖")->parent(), tag::cellLevel), "LV 3");
 
     drag(slot(13), slot(9));
     EXPECT_EQ(nameOn(9), "关羽");

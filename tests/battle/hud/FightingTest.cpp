@@ -92,6 +92,27 @@ TEST_F(Fighting, ANewPlayerHasOneSkillAndNeitherSpeedNorAutomaticCasting) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+class FightingInWindow : public Fighting, public testing::WithParamInterface<Size> {};
+
+// However narrow the window, a new player's first battle opens with both armies whole within it.
+TEST_P(FightingInWindow, OpensWithNoFileOfEitherArmyBeyondTheEdges) {
+    Director::getInstance()->setFrameSize(GetParam());
+    fightAt(1);
+    screenshot(fmt::format("battle-opening-{}x{}", GetParam().width, GetParam().height));
+    for (const auto side : {FormationFriend, FormationEnemy}) {
+        for (const Formation* formation : Formation::ofSide(side)) {
+            for (const Soldier* member : formation->members) {
+                ASSERT_TRUE(member->frame());
+                const Rect body = member->toWorld().apply(member->frame()->trimmed);
+                EXPECT_GE(body.origin.x, 0) << "a unit of side " << side << " past the left edge";
+                EXPECT_LE(body.right(), winSize().width) << "a unit of side " << side << " past the right edge";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FightingInWindow, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));
+
 TEST_F(Fighting, SpeedCyclesByLevelAndOutlastsAPause) {
     fightAt(tripleSpeedLevel - 1);
     const auto speedsAfter = [&](int taps) {

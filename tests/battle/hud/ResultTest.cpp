@@ -1,6 +1,7 @@
 #include "battle/hud/FightShengjiPanel.h"
 #include "battle/hud/HudTest.h"
 #include "battle/stages/BattleSelectPanel.h"
+#include "core/ui/Guidelines.h"
 
 namespace kestal::test {
 namespace {
@@ -65,6 +66,43 @@ TEST_F(Result, ANewPlayerWinsFightsAgainRisesALevelAndReturns) {
     expectStateOfFreshLogin();
 }
 
+// The tutorial goes on from the result, whether a touch closes the level-up or the battle ends with it on show.
+TEST_F(Result, TheLevelUpHandsTheResultBackToTheTutorialHoweverItLeaves) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a touch", [&] { tapAt(winSize().centre()); }},
+        {"the scene replaced", [] { scenes::showHub(); }},
+    };
+    reachPreview();
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        start();
+        Res2004FightState risen;
+        risen.set_isag(1);
+        *risen.mutable_roleinfo() = *gameData().getRoleInfo();
+        risen.mutable_roleinfo()->set_level(gameData().getRoleInfo()->level() + 1);
+        script(code::reqFightStage, code::resFightState, risen);
+        rout(FormationEnemy);
+        ASSERT_TRUE(current<FightShengjiPanel>());
+        ASSERT_EQ(gameData().currentPanelId, PanelId::roleLevelUp);
+
+        auto* step = make<GuideValue>();
+        step->f_id = 999;
+        step->f_guide_type = 2;
+        step->f_context = step->f_button_name = "0";
+        gameData().guides = {{static_cast<int>(PanelId::fightResult), {step}}};
+        gameData().guideEnabled = true;
+        leave();
+        ASSERT_TRUE(waitUntil([&] { return !current<FightShengjiPanel>(); }, 2));
+        EXPECT_EQ(gameData().currentPanelId, PanelId::fightResult);
+        ASSERT_TRUE(gameData().guideLayer);
+        EXPECT_EQ(gameData().guideLayer->currentStep(), step);
+        gameData().guideEnabled = false;
+        gameData().guideLayer->removeFromParent();
+        settle();
+        if (shown(tag::again)) tap(tag::again);
+    }
+}
+
 TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
     reachPreview();
     const std::string firstStageName = SqliteHelper::getInstance()->getStageWithIndex(firstStage)->f_name;
@@ -74,12 +112,12 @@ TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
         const char* clock;
         int stars;
         const char* fanfare;
-        std::optional<std::string> stageName;  ///< a tower floor shows the layout's
+        std::optional<std::string> stageName;  ///< a tower floor shows the tower's, as the layout has it
     };
     for (const auto& fight : {Case{FightTypeStage, 60, "01:00", 3, sound::threeStars, firstStageName},
                               {FightTypeStage, 61, "01:01", 2, sound::twoStars, firstStageName},
-                              {FightTypeTower, 180, "03:00", 1, sound::oneStar, ""},
-                              {FightTypeTower, 725, "12:05", 0, sound::oneStar, ""},
+                              {FightTypeTower, 180, "03:00", 1, sound::oneStar, "通天塔"},
+                              {FightTypeTower, 725, "12:05", 0, sound::oneStar, "通天塔"},
                               {FightTypeArena, 59, "00:59", 0, sound::victory, std::nullopt}}) {
         SCOPED_TRACE(fight.clock);
         previewAs(fight.type);
@@ -90,7 +128,8 @@ TEST_F(Result, StarsAndTheReportFollowTheTimeAndTheKindOfFight) {
         EXPECT_EQ(text(tag::time), fight.clock);
         EXPECT_EQ(starsShown(), fight.stars);
         EXPECT_EQ(shown(tag::stageName) ? std::optional(text(tag::stageName)) : std::nullopt, fight.stageName);
-        EXPECT_EQ(shown(tag::stageKind) != nullptr, fight.stageName.has_value());
+        EXPECT_EQ(shown(tag::stageKind) != nullptr, fight.type == FightTypeStage)
+            << "a mark only beside a stage's name";
         if (fight.seconds == 180 || fight.type == FightTypeArena) {
             wait(0.6f);
             snapshot("fightrt", fight.type == FightTypeArena ? "arena" : "tower");
@@ -169,7 +208,8 @@ TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsItsResultOverIt) {
     wait(0.6f);
     snapshot("fightrt", "late");
     EXPECT_EQ(text(tag::coins), "70");
-    EXPECT_TRUE(shown(tag::lostStageName)) << "the defeat stays beneath";
+    EXPECT_FALSE(shown(tag::lostStageName)) << "the defeat beneath is hidden whole";
+    EXPECT_EQ(std::ranges::count(all<Image>(), "skin/veil.png", &Image::picture), 1) << "one veil darkens the window";
     tap(tag::returnAfterVictory);
     EXPECT_TRUE(current<BattleSelectPanel>());
 }

@@ -71,6 +71,11 @@ TEST_F(ServerLink, TheSpinnerStaysUntilTheLastAnswer) {
     std::vector<http::Completion> held;
     http::setTransport([&](const http::Request&, http::Completion answer) { held.push_back(std::move(answer)); });
     ask();
+    frame();
+    const auto spinners = all<Image>(current<HttpWaitPanel>());
+    ASSERT_EQ(spinners.size(), 1u);
+    EXPECT_EQ(spinners[0]->opacity(), 255) << "seen from the first frame, with no fade";
+    EXPECT_GT(spinners[0]->rotation(), 0);
     ask();
     for (const auto& answer : held) {
         EXPECT_EQ(all<HttpWaitPanel>().size(), 1u);
