@@ -6,9 +6,9 @@
 
 #include "gui/Label.h"
 #include "gui/ListView.h"
-#include "render/Window.h"
 #include "scene/Director.h"
 #include "support/TempFolder.h"
+#include "window/Window.h"
 
 namespace kestal::test {
 

@@ -1,4 +1,4 @@
-#include "render/Window.h"
+#include "window/Window.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,10 +11,10 @@
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "gui/TextField.h"
-#include "render/MessageBox.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
 #include "storage/Settings.h"
+#include "window/MessageBox.h"
 
 namespace kestal {
 namespace {

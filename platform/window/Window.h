@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "render/BoxSkin.h"
 #include "render/Canvas.h"
-#include "render/MessageBox.h"
+#include "window/BoxSkin.h"
+#include "window/MessageBox.h"
 
 struct SDL_Texture;
 struct SDL_Window;
