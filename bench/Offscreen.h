@@ -3,10 +3,10 @@
 
 #include "base/Log.h"
 #include "gui/Layout.h"
-#include "render/Window.h"
 #include "scene/Director.h"
 #include "storage/Files.h"
 #include "support/TempFolder.h"
+#include "window/Window.h"
 
 namespace kestal {
 

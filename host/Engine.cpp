@@ -6,10 +6,10 @@
 #include "core/app/BuildSettings.h"
 #include "java/Jni.h"
 #include "net/Http.h"
-#include "render/Window.h"
 #include "scene/Director.h"
 #include "storage/Files.h"
 #include "storage/Settings.h"
+#include "window/Window.h"
 
 using namespace kestal;
 using java::toText;

@@ -29,19 +29,28 @@ struct {
     std::vector<std::string> calls;
     std::size_t awaitedCalls = 0;
     int framesLeft = 0;
+    /// Called by the next frame, as a button's handler in the game calls them.
+    std::vector<std::pair<std::string, std::vector<std::string>>> fromNextFrame;
+    bool inFrame = false;
 } library;
 
 jboolean frame(JNIEnv*, jclass) {
+    library.inFrame = true;
+    for (const auto& [method, args] : std::exchange(library.fromNextFrame, {}))
+        java::callStatic(mainClass, method, args);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    library.inFrame = false;
     return library.calls.size() < library.awaitedCalls && --library.framesLeft > 0;
 }
+/// A box waits for the player in frames of its own, which must not start while another frame runs.
+std::string box(const char* kind) { return library.inFrame ? std::string(kind) + " inside a frame" : kind; }
 jboolean confirm(JNIEnv* env, jclass, jstring, jstring question) {
-    library.calls.push_back("confirm");
+    library.calls.push_back(box("confirm"));
     library.lastText = java::toText(env, question);
     return library.playerAgrees;
 }
 void notice(JNIEnv* env, jclass, jstring, jstring text) {
-    library.calls.push_back("notice");
+    library.calls.push_back(box("notice"));
     library.lastText = java::toText(env, text);
 }
 jstring serverRoot(JNIEnv* env, jclass) { return java::toJava(env, library.serverRoot); }
@@ -99,15 +108,29 @@ protected:
     /// Calls as a bridge would, then runs the main loop until `count` native calls have come back or it ends itself.
     std::vector<std::string> call(const std::string& method, const std::vector<std::string>& args, std::size_t count) {
         library.calls.clear();
+        EXPECT_TRUE(java::callStatic(mainClass, method, args)) << method;
+        return run(count, method);
+    }
+
+    /// Has the first frame of the main loop open the address, and then call `then`, as the game does. The loop runs
+    /// until `count` native calls have come back or it ends itself.
+    std::vector<std::string> openFromAFrame(const std::string& address, std::size_t count,
+                                            const std::string& then = "") {
+        library.calls.clear();
+        library.fromNextFrame = {{"openUrl", {address}}};
+        if (!then.empty()) library.fromNextFrame.push_back({then, {}});
+        return run(count, address);
+    }
+
+    std::vector<std::string> run(std::size_t count, const std::string& what) {
         library.awaitedCalls = count;
         library.framesLeft = 20'000;
-        EXPECT_TRUE(java::callStatic(mainClass, method, args)) << method;
         const jclass type = env->FindClass(mainClass.c_str());
         const auto loop =
             env->GetStaticObjectField(type, env->GetStaticFieldID(type, "loop", ("L" + package + "MainLoop;").c_str()));
         env->CallVoidMethod(loop, env->GetMethodID(env->GetObjectClass(loop), "run", "()V"));
         EXPECT_FALSE(env->ExceptionCheck());
-        EXPECT_GT(library.framesLeft, 0) << method;
+        EXPECT_GT(library.framesLeft, 0) << what;
         return library.calls;
     }
 
@@ -183,11 +206,14 @@ TEST_F(JavaSide, OpensOnlyWebAddresses) {
     setenv("PATH", root.path().c_str(), true);
     start("VT");
 
+    // The game opens them from a button's handler, inside a frame, and the notice waits for the frame's end.
     for (const auto* address : {"file:///etc/passwd", "--help", "javascript:alert(1)", "http:", "http://a/ b", ""}) {
-        EXPECT_THAT(call("openUrl", {address}, 0), ElementsAre("notice")) << address;
+        EXPECT_THAT(openFromAFrame(address, 1), ElementsAre("notice")) << address;
     }
-    EXPECT_THAT(call("openUrl", {"https://example.invalid/?a=$(id);b"}, 0), IsEmpty());
+    EXPECT_THAT(openFromAFrame("https://example.invalid/?a=$(id);b", 0), IsEmpty());
     EXPECT_TRUE(runUntil([&] { return files::readPath(root / "opened") == "1 https://example.invalid/?a=$(id);b\n"; }));
+    // The game leaves in the frame that opens the address of a new version; the player still learns of a failure.
+    EXPECT_THAT(openFromAFrame("--help", SIZE_MAX, "exitGameNoAlert"), ElementsAre("notice"));
 }
 
 TEST_F(JavaSide, LeavesOnlyWhenThePlayerAgrees) {

@@ -1,5 +1,7 @@
 #include "support/Stage.h"
 
+#include <SDL.h>
+
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "gui/TextField.h"
@@ -36,6 +38,35 @@ ListView* listAround(const Node* node) {
 }
 
 std::string describe(const Node* node) { return fmt::format("widget {} \"{}\"", node->tag(), node->name()); }
+
+/// The window's frames on the test's clock, where a wait takes no time but moves the clock on. Once it reaches
+/// `answerAt`, the player presses the key.
+class VirtualFrameClock final : public FrameClock {
+public:
+    VirtualFrameClock(std::atomic<double>& elapsed, double answerAt, SDL_Keycode key)
+        : elapsed(elapsed), answerAt(answerAt), key(key) {}
+
+    TimePoint now() override {
+        return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(elapsed)));
+    }
+    void waitUntil(TimePoint until, bool orEvent) override {
+        if (orEvent && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        double reached = std::chrono::duration<double>(until.time_since_epoch()).count();
+        if (key != SDLK_UNKNOWN && reached >= answerAt) {
+            reached = answerAt;
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = std::exchange(key, SDLK_UNKNOWN);
+            SDL_PushEvent(&event);
+        }
+        elapsed = std::max(elapsed.load(), reached);
+    }
+
+private:
+    std::atomic<double>& elapsed;
+    double answerAt;
+    SDL_Keycode key;
+};
 
 }  // namespace
 
@@ -76,6 +107,16 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
         return false;
     }
     return true;
+}
+
+std::uint64_t Stage::answerBoxAfter(float seconds, bool yes, const std::string& title, const std::string& message) {
+    VirtualFrameClock clock(elapsed, now() + seconds, yes ? SDLK_RETURN : SDLK_ESCAPE);
+    Window& window = offscreen();
+    const auto shown = window.framesShown();
+    window.setClock(&clock);
+    window.ask(title, message, "确定", "取消");
+    window.setClock(nullptr);
+    return window.framesShown() - shown;
 }
 
 void Stage::settle() {

@@ -6,9 +6,9 @@
 
 #include "gui/Label.h"
 #include "gui/ListView.h"
-#include "render/Window.h"
 #include "scene/Director.h"
 #include "support/TempFolder.h"
+#include "window/Window.h"
 
 namespace kestal::test {
 
@@ -30,6 +30,11 @@ protected:
     /// Until no request is outstanding, no scene is changing and any panel has finished sliding.
     void settle();
     double now() const { return elapsed; }
+    /// Opens a box of the window's between two frames, as the host does, and has the player answer it with its first
+    /// button, where `yes`, once the window's frames have run for `seconds`. They do so on the virtual clock. Returns
+    /// how many of them the window showed.
+    std::uint64_t answerBoxAfter(float seconds, bool yes, const std::string& title = "退出游戏",
+                                 const std::string& message = "确定要退出游戏吗？");
 
     // Looking. Only what is visible counts; of several nodes with one tag, the one drawn on top.
 

@@ -2,6 +2,8 @@
 #include "battle/hud/KillAlertList.h"
 #include "battle/hud/SkillCanvasBtn.h"
 #include "core/data/ContentIds.h"
+#include "core/sdk/CommonSdk.h"
+#include "core/sdk/VeltrandAndroidSdk.h"
 
 namespace kestal::test {
 namespace {
@@ -245,6 +247,39 @@ TEST_F(Fighting, LinesNeverOverlapHoweverFastTheyCome) {
         }
     }
     EXPECT_THAT(all<BaseKillAlert>(), IsEmpty());
+}
+
+TEST_F(Fighting, TheClockRunsUnderTheHostsBoxesButThePayment) {
+    fightAt(1);
+    auto* sdk = CommonSdk::getInstance();
+    VeltrandAndroidSdk::getInstance()->initSDKCallBack(
+        R"({"platformId":"desktop","isShowCenteBtn":"1","isUpdateApk":"0","isSdkClose":"0","platformType":"0"})");
+    const auto clockSeconds = [&] {
+        int minutes = 0, seconds = 0;
+        std::sscanf(text(tag::clock).c_str(), "%d:%d", &minutes, &seconds);
+        return minutes * 60 + seconds;
+    };
+    const std::tuple<const char*, std::function<void()>, int> boxes[] = {
+        {"退出游戏", [] { Director::getInstance()->backKeyPressed(); }, 5},
+        {"用户中心", [&] { sdk->showCenterView(); }, 5},
+        {"打开网址", [&] { sdk->openURL("https://example.invalid/"); }, 5},
+        {"模拟支付", [&] { sdk->chongzhi(true, "gold60", "name", "6", "title", "about", "8"); }, 0}};
+    for (const auto& [title, open, moved] : boxes) {
+        SCOPED_TRACE(title);
+        const int before = clockSeconds();
+        open();
+        settle();
+        const auto frames = answerBoxAfter(5, false, title);
+        EXPECT_NEAR(clockSeconds() - before, moved, 1);
+        // A battle that goes on is shown in every frame under the box, and one that stands in hardly any.
+        EXPECT_TRUE(moved ? frames > 5 * 50 : frames < 5) << frames << " frames";
+        if (Director::getInstance()->isPaused()) {
+            VeltrandAndroidSdk::getInstance()->payCallBack(R"({"state":"0","message":"支付已取消"})");
+        }
+        const int after = clockSeconds();
+        wait(2);
+        EXPECT_NEAR(clockSeconds() - after, 2, 1) << "and it goes on once the box has gone";
+    }
 }
 
 }  // namespace

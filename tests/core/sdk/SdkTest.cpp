@@ -187,5 +187,59 @@ TEST_F(PlatformSdk, TheRegionalBridgeMarksTheEditionAndForwardsReceipts) {
     EXPECT_EQ(sentCount(code::reqFreshRecharge), 1);
 }
 
+/// The game's time under each box that the desktop's Java side shows for it, in the publisher's edition and in the
+/// regional one: the game goes on under all of them but the payment's, under which the bridge has paused it.
+class UnderTheHostsBoxes : public PlatformSdk, public WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Editions, UnderTheHostsBoxes, Bool(),
+                         [](const auto& edition) { return edition.param ? "Regional" : "Publisher"; });
+
+TEST_P(UnderTheHostsBoxes, TheGameGoesOnUnderEachButThePayment) {
+    const bool regionalEdition = GetParam();
+    publisher();
+    if (regionalEdition) regional();
+    logIn();
+    ASSERT_EQ(gameData().regionalEdition, regionalEdition);
+    publisher().initSDKCallBack(
+        R"({"platformId":"desktop","isShowCenteBtn":"1","isUpdateApk":"0","isSdkClose":"0","platformType":"0"})");
+    struct Box {
+        const char* call;
+        const char* title;
+        std::function<void()> open;
+        bool paused;
+    };
+    const Box boxes[] = {{"exitGameWithAlert", "退出游戏", [] { Director::getInstance()->backKeyPressed(); }, false},
+                         {"showCenterView", "用户中心", [] { sdk().showCenterView(); }, false},
+                         {"openUrl", "打开网址", [] { sdk().openURL("https://example.invalid/"); }, false},
+                         {"pay", "模拟支付", [this] { buy("order1"); }, true}};
+    takeCalls();
+    for (const Box& box : boxes) {
+        for (const float seconds : {0.f, 5.f, 30.f}) {
+            SCOPED_TRACE(fmt::format("{} open for {} s", box.call, seconds));
+            bool rang = false;
+            scene()->after(1, [&] { rang = true; });
+            box.open();
+            EXPECT_THAT(takeCalls(), ElementsAre(Field(&JavaCall::method, box.call)));
+            EXPECT_EQ(paused(), box.paused);
+            const double opened = now();
+            answerBoxAfter(seconds, false, box.title);
+            // The frame that takes the answer may still wait as long as a still scene lets it.
+            EXPECT_THAT(now() - opened, AllOf(Ge(seconds), Le(seconds + 0.26)));
+            EXPECT_EQ(rang, !box.paused && seconds >= 1) << "after the box";
+            if (box.paused) {
+                // The player said no, which the Java side tells through the edition's own callback.
+                if (regionalEdition) {
+                    Director::getInstance()->resume();
+                    regional().payCallBack("");
+                } else {
+                    publisher().payCallBack(R"({"state":"0","message":"支付已取消"})");
+                }
+            }
+            EXPECT_FALSE(paused());
+            wait(1);
+            EXPECT_TRUE(rang) << "a second after the box";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestal

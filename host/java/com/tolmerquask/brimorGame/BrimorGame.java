@@ -88,8 +88,9 @@ public final class BrimorGame {
     // Leaving.
 
     public static void openUrl(String address) {
-        // At once, since the game may end in this very frame.
-        if (!Browser.open(address)) Engine.notice("打开网址", "无法打开网址：\n" + address);
+        // The browser opens at once. The notice, as every box, waits for the end of the frame, and still comes when
+        // the game leaves in that frame, since what a frame posted is done before the loop looks whether to go on.
+        if (!Browser.open(address)) loop.post(() -> Engine.notice("打开网址", "无法打开网址：\n" + address));
     }
 
     public static void exitGame() {

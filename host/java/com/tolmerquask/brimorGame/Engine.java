@@ -20,6 +20,8 @@ final class Engine {
 
     static native String serverRoot();
 
+    // The boxes run frames of their own while they wait, so they are shown between two frames, never from within one.
+
     /** Waits for the player's yes or no. */
     static native boolean confirm(String title, String question);
 

@@ -1,6 +1,6 @@
 // Which presses answer a box that stands for a payment or for leaving the game, how its wording is set, and that the
 // window shows it whole from its first frame.
-#include "render/MessageBox.h"
+#include "window/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "render/BoxSkin.h"
 #include "render/Canvas.h"
-#include "render/MessageBox.h"
+#include "window/BoxSkin.h"
+#include "window/MessageBox.h"
 
 struct SDL_Texture;
 struct SDL_Window;
@@ -20,6 +20,16 @@ union SDL_Event;
 namespace kestal {
 
 class Lifecycle;
+
+/// What the window's frames take their time from and wait by: the wall clock, unless a test sets one of its own.
+class FrameClock {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    virtual ~FrameClock() = default;
+    virtual TimePoint now() = 0;
+    /// Returns at `until`, or sooner where `orEvent` and input arrives or a worker posts a result first.
+    virtual void waitUntil(TimePoint until, bool orEvent) = 0;
+};
 
 class Window {
 public:
@@ -53,14 +63,17 @@ public:
     /// player. Any thread may call it, and a signal handler's thread too.
     static void requestClose();
 
-    /// Shows a box over the scene and runs frames until the player answers, the scene's time held meanwhile. Returns
-    /// whether the first button was chosen. The box is drawn in the frames like everything else, so no frame shows it
-    /// without its pictures and characters.
+    /// Shows a box over the scene and runs frames until the player answers, the scene going on under it unless the
+    /// director is paused. Returns whether the first button was chosen. The box is drawn in the frames like everything
+    /// else, so no frame shows it without its pictures and characters. Only between two frames: never from within one.
     bool ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no = "");
     /// Whether a box of `ask` is open.
     bool isAsking() const { return box.has_value(); }
     /// What the boxes of `ask` are dressed in.
     void setBoxSkin(BoxSkin skin) { boxSkin = std::move(skin); }
+
+    /// Paces the frames by `clock` from now on; null goes back to the wall clock.
+    void setClock(FrameClock* clock);
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
@@ -71,8 +84,8 @@ private:
     bool showChanges();
     bool present();
     /// Waits for input, a timer or a worker, or at least until the next frame is due.
-    void awaitNextFrame(std::chrono::steady_clock::time_point frameStarted);
-    /// Of the wall clock since the last advance, but no more than `longest`.
+    void awaitNextFrame(FrameClock::TimePoint frameStarted);
+    /// Of the frames' clock since the last advance, but no more than `longest`.
     float secondsSinceLastFrame(float longest);
     /// Gives the box the answer that the event holds, if any.
     void offer(const SDL_Event& event);
@@ -89,7 +102,10 @@ private:
     SDL_Renderer* renderer;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<PartCopier> partCopier;
-    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    FrameClock* clock;
+    FrameClock::TimePoint lastFrame;
+    /// Whether a frame is running, which no other frame may start inside.
+    bool framing = false;
     /// Where the screen cannot be changed in part: the scene as last shown, which a frame changes only where it
     /// differs. Null until needed, or where the driver cannot draw on pictures.
     SDL_Texture* picture = nullptr;

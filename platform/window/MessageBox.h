@@ -8,8 +8,8 @@
 
 #include "base/Geometry.h"
 #include "gui/Image.h"
-#include "render/BoxSkin.h"
 #include "render/Font.h"
+#include "window/BoxSkin.h"
 
 namespace kestal {
 

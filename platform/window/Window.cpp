@@ -1,4 +1,4 @@
-#include "render/Window.h"
+#include "window/Window.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,15 +6,16 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <thread>
 
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "gui/TextField.h"
-#include "render/MessageBox.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
 #include "storage/Settings.h"
+#include "window/MessageBox.h"
 
 namespace kestal {
 namespace {
@@ -37,6 +38,22 @@ void wakeGameThread() {
     SDL_Event event{};
     event.type = wakeEvent();
     SDL_PushEvent(&event);
+}
+
+class WallClock final : public FrameClock {
+public:
+    TimePoint now() override { return std::chrono::steady_clock::now(); }
+    void waitUntil(TimePoint until, bool orEvent) override {
+        if (!orEvent) return std::this_thread::sleep_until(until);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now()).count();
+        if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+    }
+};
+
+WallClock wallClock;
+
+FrameClock::TimePoint secondsAfter(FrameClock::TimePoint start, double seconds) {
+    return start + std::chrono::duration_cast<FrameClock::TimePoint::duration>(std::chrono::duration<double>(seconds));
 }
 
 constexpr int displayLostStatus = 1;
@@ -139,7 +156,9 @@ Window::Window(SDL_Window* desktopWindow, SDL_Renderer* windowRenderer)
     : window(desktopWindow),
       renderer(windowRenderer),
       canvas(std::make_unique<Canvas>(renderer)),
-      partCopier(std::make_unique<PartCopier>(renderer)) {
+      partCopier(std::make_unique<PartCopier>(renderer)),
+      clock(&wallClock),
+      lastFrame(clock->now()) {
     SDL_RenderSetVSync(renderer, 1);
     SDL_StopTextInput();
     if (wakeEvent() != static_cast<Uint32>(-1)) mainThread::setWake(wakeGameThread);
@@ -155,15 +174,23 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::setClock(FrameClock* frameClock) {
+    clock = frameClock ? frameClock : &wallClock;
+    lastFrame = clock->now();
+}
+
 bool Window::runFrame(Lifecycle& application) {
+    // A frame started within another would run the scene under a handler that is still on the stack.
+    assert(!framing && "a frame started inside another");
+    framing = true;
     lifecycle = &application;
     auto* director = Director::getInstance();
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
 
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = clock->now();
     const float seconds = secondsSinceLastFrame(longestFrame);
-    // While a box waits the scene stands as it was, but the frames still take what the workers bring.
-    director->advance(box ? 0 : seconds);
+    // The scene goes on under a box. What has to stand meanwhile, as a payment does, has paused the director.
+    director->advance(seconds);
     followTextFocus();
     // A still screen leaves its time to the pictures that are kept ready for the scenes to come, unless it waits for
     // pictures of its own or something is about to change.
@@ -172,6 +199,7 @@ bool Window::runFrame(Lifecycle& application) {
         canvas->makeKeptPictures();
     }
     awaitNextFrame(started);
+    framing = false;
     return !closed;
 }
 
@@ -241,7 +269,7 @@ bool Window::present() {
     return true;
 }
 
-void Window::awaitNextFrame(std::chrono::steady_clock::time_point frameStarted) {
+void Window::awaitNextFrame(FrameClock::TimePoint frameStarted) {
     auto* director = Director::getInstance();
     const double interval = director->frameInterval();
     // Pictures that are still on their way need frames, however still the scene.
@@ -249,19 +277,17 @@ void Window::awaitNextFrame(std::chrono::steady_clock::time_point frameStarted) 
     const double idle = everyFrame ? 0 : std::min(longestWait, director->secondsUntilDue().value_or(longestWait));
     if (idle <= interval) {
         // Waking a little early leaves the pace to the display where that keeps it.
-        std::this_thread::sleep_until(frameStarted + std::chrono::duration<double>(interval * 0.97));
+        clock->waitUntil(secondsAfter(frameStarted, interval * 0.97), false);
         return;
     }
-    const auto until = frameStarted + std::chrono::duration<double>(idle);
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+    clock->waitUntil(secondsAfter(frameStarted, idle), true);
     // What ended the wait, and whatever the host does before the next frame, finds the clock caught up with it.
     const float waited = secondsSinceLastFrame(static_cast<float>(idle) + longestFrame);
-    director->advance(box ? 0 : waited);
+    director->advance(waited);
 }
 
 float Window::secondsSinceLastFrame(float longest) {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock->now();
     return std::min(longest, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
 }
 

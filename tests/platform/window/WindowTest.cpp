@@ -1,5 +1,5 @@
 // The window shows a frame only when the scene has changed, and sleeps until something is due.
-#include "render/Window.h"
+#include "window/Window.h"
 
 #include <gtest/gtest.h>
 

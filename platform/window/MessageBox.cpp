@@ -1,4 +1,4 @@
-#include "render/MessageBox.h"
+#include "window/MessageBox.h"
 
 #include <algorithm>
 #include <span>
