@@ -2,11 +2,12 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "base/Log.h"
 
 namespace kestal::workers {
 
@@ -28,6 +29,11 @@ struct Pool {
         // Never destroyed: its threads wait for work until the process ends.
         static auto& instance = *new Pool;
         return instance;
+    }
+
+    std::uint64_t newNumber() {
+        const std::lock_guard lock(mutex);
+        return ++lastNumber;
     }
 
     void startThreads() {
@@ -66,29 +72,118 @@ struct Pool {
     }
 };
 
+std::uint64_t Lane::Outbox::expect(std::shared_ptr<Entry> entry) {
+    const auto job = Pool::get().newNumber();
+    const std::lock_guard lock(mutex);
+    entries.emplace(job, std::move(entry));
+    return job;
+}
+
+void Lane::Outbox::arrive(std::uint64_t job, std::unique_ptr<Entry::Arrival> arrival, bool last) {
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = entries.find(job);
+        // Dropped, or given already: what it brings is let go of here, where it was made.
+        if (found == entries.end() || found->second->ended) return;
+        found->second->arrived.push_back(std::move(arrival));
+        found->second->ended = found->second->ended || last;
+    }
+    post(job);
+}
+
+void Lane::Outbox::end(std::uint64_t job) {
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = entries.find(job);
+        if (found == entries.end()) return;
+        found->second->ended = true;
+    }
+    post(job);
+}
+
+void Lane::Outbox::post(std::uint64_t job) {
+    mainThread::post([outbox = weak_from_this(), job] {
+        if (const auto open = outbox.lock()) open->hand(job);
+    });
+}
+
+void Lane::Outbox::hand(std::uint64_t job) {
+    std::shared_ptr<Entry> entry;
+    std::unique_ptr<Entry::Arrival> arrival;
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = entries.find(job);
+        if (found == entries.end()) return;
+        entry = found->second;
+        if (!entry->arrived.empty()) {
+            arrival = std::move(entry->arrived.front());
+            entry->arrived.pop_front();
+        }
+        // Before its last result is handed over, so that the one it reaches finds the job over.
+        if (entry->ended && entry->arrived.empty()) entries.erase(found);
+    }
+    // What it is handed to may cancel the job or destroy the lane: the entry lives until it returns.
+    if (arrival) arrival->hand(*entry);
+}
+
+bool Lane::Outbox::drop(std::uint64_t job) {
+    std::shared_ptr<Entry> dropped;  // Let go of outside the lock, for it may hold anything.
+    const std::lock_guard lock(mutex);
+    const auto found = entries.find(job);
+    if (found == entries.end()) return false;
+    dropped = std::move(found->second);
+    entries.erase(found);
+    return true;
+}
+
+void Lane::Outbox::dropAll() {
+    std::map<std::uint64_t, std::shared_ptr<Entry>> dropped;
+    const std::lock_guard lock(mutex);
+    dropped.swap(entries);
+}
+
 Lane::Lane(int parallel) : parallel(parallel) {}
 
 Lane::~Lane() { cancelAndWait(); }
 
 std::uint64_t Lane::add(std::function<void()> work) {
+    const auto job = Pool::get().newNumber();
+    start(job, std::move(work));
+    return job;
+}
+
+void Lane::start(std::uint64_t job, std::function<void()> work) {
     auto& pool = Pool::get();
     const std::lock_guard lock(pool.mutex);
     if (pool.threads.empty()) pool.startThreads();
-    pool.waiting.push_back({this, ++pool.lastNumber, std::move(work)});
+    pool.waiting.push_back({this, job, std::move(work)});
     pool.changed.notify_all();
-    return pool.lastNumber;
+}
+
+void Lane::reportThrown(std::exception_ptr thrown) {
+    try {
+        std::rethrow_exception(std::move(thrown));
+    } catch (const std::exception& exception) {
+        log::warning("A job on a worker failed: {}", exception.what());
+    } catch (...) {
+        log::warning("A job on a worker failed");
+    }
 }
 
 bool Lane::cancel(std::uint64_t job) {
     auto& pool = Pool::get();
     std::function<void()> dropped;  // Let go of outside the lock, for it may hold anything.
-    const std::lock_guard lock(pool.mutex);
-    const auto found = std::ranges::find_if(
-        pool.waiting, [&](const Pool::Job& each) { return each.lane == this && each.number == job; });
-    if (found == pool.waiting.end()) return false;
-    dropped = std::move(found->work);
-    pool.waiting.erase(found);
-    return true;
+    {
+        const std::lock_guard lock(pool.mutex);
+        const auto found = std::ranges::find_if(
+            pool.waiting, [&](const Pool::Job& each) { return each.lane == this && each.number == job; });
+        if (found != pool.waiting.end()) {
+            dropped = std::move(found->work);
+            pool.waiting.erase(found);
+        }
+    }
+    const bool awaited = outbox->drop(job);
+    return dropped || awaited;
 }
 
 void Lane::cancelAndWait() {
@@ -101,6 +196,12 @@ void Lane::cancelAndWait() {
     std::erase_if(pool.waiting, [this](const Pool::Job& job) { return job.lane == this; });
     pool.changed.wait(lock, [this] { return running == 0; });
     lock.unlock();
+    outbox->dropAll();
+}
+
+int Lane::undelivered() const {
+    const std::lock_guard lock(outbox->mutex);
+    return static_cast<int>(outbox->entries.size());
 }
 
 }  // namespace kestal::workers

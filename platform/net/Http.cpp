@@ -1,9 +1,7 @@
 #include "net/Http.h"
 
-#include <map>
 #include <stop_token>
 
-#include "base/MainThread.h"
 #include "base/Workers.h"
 #include "net/Transfer.h"
 
@@ -15,11 +13,9 @@ Response postNow(const Request& request, std::stop_token stop) {
 }
 
 struct Client {
-    /// Completions hold game objects, so they never leave the game's thread; the workers know only their numbers.
-    std::map<std::uint64_t, Completion> pending;
-    std::uint64_t lastNumber = 0;
     Transport transport;
-    /// One exchange after another, so that the server sees the player's actions in the order they were made.
+    /// One exchange after another, so that the server sees the player's actions in the order they were made. Its
+    /// completions hold game objects, so they stay with it on the game's thread.
     workers::Lane exchanges{1};
     /// Breaks off what is under way at `shutDown`.
     std::stop_source stop;
@@ -27,21 +23,13 @@ struct Client {
 
 Client& client = *new Client;
 
-void completeNumber(std::uint64_t number, const Response& response) {
-    if (const auto entry = client.pending.extract(number); entry && entry.mapped()) entry.mapped()(response);
-}
-
 }  // namespace
 
 void post(Request request, Completion completion) {
-    const auto number = ++client.lastNumber;
-    client.pending[number] = std::move(completion);
-    const auto complete = [number](const Response& response) { completeNumber(number, response); };
-    if (client.transport) {
-        return client.transport(request, [complete](const Response& response) {
-            mainThread::post([complete, response] { complete(response); });
-        });
-    }
+    const auto complete = [completion = std::move(completion)](const Response& response) {
+        if (completion) completion(response);
+    };
+    if (client.transport) return client.transport(request, client.exchanges.await<Response>(complete));
     client.exchanges.run(
         [request = std::move(request), stop = client.stop.get_token()] { return postNow(request, stop); }, complete);
 }
@@ -50,13 +38,12 @@ Response perform(const Request& request) { return postNow(request, {}); }
 
 void setTransport(Transport transport) { client.transport = std::move(transport); }
 
-int pendingCount() { return static_cast<int>(client.pending.size()); }
+int pendingCount() { return client.exchanges.undelivered(); }
 
 void shutDown() {
     client.stop.request_stop();
     client.exchanges.cancelAndWait();
     client.stop = {};
-    client.pending.clear();
 }
 
 }  // namespace kestal::http

@@ -3,7 +3,12 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/Owned.h"
 
@@ -24,6 +29,46 @@ std::string unproxiedHosts() {
     if (listed && listed == std::string_view("*")) return listed;
     return fmt::format("localhost,127.0.0.0/8,::1,{}", listed ? listed : "");
 }
+
+/// A body as it arrives, in pages of its own rather than on the heap. glibc raises the size from which it maps a block
+/// apart to that of the largest block given back, and keeps the heaps of its threads as large as they have grown: a
+/// body grown on the heap up to the bound would leave each worker thread that took one that much larger for good.
+class Pages {
+public:
+    Pages() = default;
+    Pages(const Pages&) = delete;
+    Pages& operator=(const Pages&) = delete;
+    ~Pages() {
+        if (start) munmap(start, capacity);
+    }
+
+    /// False when there is no memory left for it.
+    bool append(std::string_view piece) {
+        if (piece.empty()) return true;
+        if (used + piece.size() > capacity) {
+            const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+            const std::size_t wanted = (std::max(capacity * 2, used + piece.size()) + page - 1) / page * page;
+            void* grown = mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (grown == MAP_FAILED) return false;
+            if (start) {
+                std::memcpy(grown, start, used);
+                munmap(start, capacity);
+            }
+            start = static_cast<char*>(grown);
+            capacity = wanted;
+        }
+        std::memcpy(start + used, piece.data(), piece.size());
+        used += piece.size();
+        return true;
+    }
+
+    std::string_view view() const { return {start, used}; }
+
+private:
+    char* start = nullptr;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+};
 
 class Transfer {
 public:
@@ -70,6 +115,8 @@ public:
             response.error = fmt::format("HTTP status {}", status);
         }
         response.ok = response.error.empty();
+        // The part of an answer cut off at the bound is of no use, and would only take memory.
+        if (!tooLarge) response.body.assign(body.view());
         return std::move(response);
     }
 
@@ -100,8 +147,9 @@ private:
             options.onProgress(static_cast<std::int64_t>(received), total);
         }
         if (options.sink) return options.sink(piece);
-        response.body += piece;
-        return true;
+        // Short of memory, it is too large all the same.
+        tooLarge = !body.append(piece);
+        return !tooLarge;
     }
 
     /// Uses a multi handle for its one transfer, because only that can be woken from another thread.
@@ -124,6 +172,7 @@ private:
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
     Response response;
+    Pages body;
     std::size_t received = 0;
     bool tooLarge = false;
 };

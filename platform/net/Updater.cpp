@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/MainThread.h"
 #include "base/Workers.h"
 #include "net/Package.h"
 #include "net/Transfer.h"
@@ -33,17 +32,19 @@ std::string versionIn(const std::string& text) {
     return rest.empty() && std::ranges::all_of(word, belongs) ? word : "";
 }
 
+/// What a run tells the game's thread.
+using Report = std::function<void(const Callbacks&)>;
+
 /// One run of the updater. It lives on a worker thread and shares nothing with the game's.
 struct Update {
     http::Request versionRequest;
     http::Request packageRequest;
     fs::path folder;
     std::string installedVersion;
-    std::weak_ptr<const Callbacks> listener;
     std::stop_token stop{};
+    std::function<void(Report)> report{};
 
-    void operator()(std::stop_token token) {
-        stop = std::move(token);
+    void operator()() {
         const auto version = fetchVersion();
         if (version.empty()) return fail(Error::network);
         if (version == installedVersion) return fail(Error::noNewVersion);
@@ -97,12 +98,6 @@ struct Update {
             if (callbacks.onError) callbacks.onError(error);
         });
     }
-
-    void report(std::function<void(const Callbacks&)> tell) const {
-        mainThread::post([listener = listener, stop = stop, tell = std::move(tell)] {
-            if (const auto callbacks = listener.lock(); callbacks && !stop.stop_requested()) tell(*callbacks);
-        });
-    }
 };
 
 }  // namespace
@@ -116,13 +111,23 @@ PackageUpdater::~PackageUpdater() { stop.request_stop(); }
 
 void PackageUpdater::start(const std::string& versionUrl, const std::string& packageUrl) {
     stop.request_stop();
+    runs.cancel(run);
     stop = {};
-    runs.add([update = Update{.versionRequest = {.url = versionUrl, .connectTimeout = connectTimeout},
-                              .packageRequest = {.url = packageUrl, .connectTimeout = connectTimeout},
-                              .folder = storageFolder,
-                              .installedVersion = storedVersion(),
-                              .listener = callbacks},
-              token = stop.get_token()]() mutable { update(token); });
+    const auto tell = [callbacks = callbacks](const Report& report) {
+        if (report) return report(*callbacks);
+        // A run that broke off by throwing, short of memory or room, ends as one that could not store the package.
+        if (callbacks->onError) callbacks->onError(Error::storage);
+    };
+    run = runs.runGiving<Report>(
+        [update = Update{.versionRequest = {.url = versionUrl, .connectTimeout = connectTimeout},
+                         .packageRequest = {.url = packageUrl, .connectTimeout = connectTimeout},
+                         .folder = storageFolder,
+                         .installedVersion = storedVersion(),
+                         .stop = stop.get_token()}](const std::function<void(Report)>& give) mutable {
+            update.report = give;
+            update();
+        },
+        tell);
 }
 
 std::string PackageUpdater::storedVersion() { return settings::getString(versionKey); }

@@ -40,10 +40,14 @@ public:
 private:
     std::filesystem::path storageFolder;
     std::chrono::seconds connectTimeout;
+    /// Shared with the reports under way, so that a callback may destroy the updater.
     std::shared_ptr<const Callbacks> callbacks;
+    /// Breaks off the network and the installing of a run that is no longer wanted.
     std::stop_source stop;
-    /// One run after another, so that the last has left the work folder before the next one enters it.
+    /// One run after another, so that the last has left the work folder before the next one enters it. Its reports
+    /// reach the callbacks only while the run is the updater's last.
     workers::Lane runs{1};
+    std::uint64_t run = 0;
 };
 
 }  // namespace kestal

@@ -61,8 +61,7 @@ void PictureStore::become(Record& stored, State state) {
     if (counted(state)) decodedSum += stored.bytes;
     if (stored.state == State::decoding) {
         // What the worker brings is let go; if it has not begun, it never will.
-        decoders.cancel(stored.laneJob);
-        stored.job = 0;
+        decoders.cancel(std::exchange(stored.job, 0));
     }
     if (state != State::onDriver && stored.copy) {
         stored.copy.reset();
@@ -99,20 +98,15 @@ void PictureStore::startDecoding(Record& stored) {
     if (stored.state != State::asked || !stored.texture) return;
     if (decodedSum + stored.bytes > decodedBudget) return;
     become(stored, State::decoding);
-    stored.job = ++lastJob;
-    stored.laneJob = decoders.run(stored.texture->decoder(), [this, key = stored.texture.get(), job = stored.job](
-                                                                 auto pixels) { arrive(key, job, std::move(pixels)); });
+    stored.job = decoders.run(stored.texture->decoder(),
+                              [this, key = stored.texture.get()](auto pixels) { arrive(key, std::move(pixels)); });
 }
 
-void PictureStore::arrive(const Texture* texture, std::uint64_t job, std::shared_ptr<const Pixels> pixels) {
-    const auto found = records.find(texture);
-    // A record let go of meanwhile, or one that no longer waits for this job, has nothing to do with it.
-    if (found == records.end() || found->second.state != State::decoding || found->second.job != job ||
-        !found->second.texture) {
-        return;
-    }
-    Record& stored = found->second;
+void PictureStore::arrive(const Texture* texture, std::shared_ptr<const Pixels> pixels) {
+    // Only a record that still waits for this decoding gets it: any other state cancels it, and the record with it.
+    Record& stored = records.at(texture);
     stored.job = 0;
+    if (!stored.texture) return;
     if (!pixels) return become(stored, State::asked);
     become(stored, State::decoded);
     stored.pixels = std::move(pixels);

@@ -2,7 +2,7 @@
 // one of the states below, and one place that frees them, once a frame after the draw. Only a copy with the driver
 // keeps its picture alive: the pixels of one that nothing names or draws any more go at once. Also the graphics
 // driver's pages of characters. On the game's thread only: the workers that decode pictures get a copy of what they
-// need to read the file, and hand back the pixels through `mainThread::post`. Private to the platform layer.
+// need to read the file, and hand back the pixels through their lane. Private to the platform layer.
 #pragma once
 
 #include <SDL.h>
@@ -97,8 +97,7 @@ private:
         Handle<Texture> holding;
         std::size_t bytes = 0;  ///< of its pixels
         State state = State::asked;
-        std::uint64_t job = 0;      ///< the store's number of the decoding under way, which its result must bear
-        std::uint64_t laneJob = 0;  ///< the workers' number of it
+        std::uint64_t job = 0;  ///< the decoding under way, whose result the lane delivers until it is cancelled
         /// While decoded, and while on the driver until every row has gone there.
         std::shared_ptr<const Pixels> pixels;
         Clock::time_point decodedAt;
@@ -118,7 +117,7 @@ private:
     void become(Record& record, State state);
     /// Unless the budget is spent.
     void startDecoding(Record& record);
-    void arrive(const Texture* texture, std::uint64_t job, std::shared_ptr<const Pixels> pixels);
+    void arrive(const Texture* texture, std::shared_ptr<const Pixels> pixels);
     void dropPixels(Record& record);
     /// Makes the driver's copy, and sends it all unless it came from the worker's pixels.
     void startUpload(Record& record);
@@ -143,7 +142,6 @@ private:
     /// What making a driver texture of many pixels has taken at most, by its pixels.
     double creationSecondsPerPixel = 0;
     std::uint64_t freed = 0;
-    std::uint64_t lastJob = 0;
     workers::Lane decoders{2};
     workers::Lane disposal{1};
 

@@ -37,6 +37,7 @@ struct Cache {
         bool kept = false;
         bool done = false;
         std::optional<FrameList> list;  ///< none when the file is absent or broken
+        std::uint64_t job = 0;          ///< the reading, cancelled when its entry goes before it is done
     };
     /// Read ahead on the worker, by the path that they were read from.
     std::unordered_map<std::string, ReadAhead> readAhead;
@@ -87,22 +88,26 @@ workers::Lane& listReader() {
     return lane;
 }
 
+void forget(const Cache::ReadAhead& waiting) {
+    if (!waiting.done) listReader().cancel(waiting.job);
+}
+
 }  // namespace
 
 void readFramesAhead(const std::string& list) {
     const std::string path = files::find(list);
     if (cache().lists.contains(list) || path.empty() || cache().readAhead.contains(path)) return;
-    cache().readAhead[path].name = list;
-    listReader().run([path] { return readList(path); },
-                     [path](std::optional<FrameList> read) {
-                         // A list forgotten meanwhile is let go.
-                         const auto waiting = cache().readAhead.find(path);
-                         if (waiting == cache().readAhead.end()) return;
-                         waiting->second.done = true;
-                         waiting->second.list = std::move(read);
-                         // Adding the list lets go of what was read ahead, its name included.
-                         if (waiting->second.kept) keepReady(std::string(waiting->second.name));
-                     });
+    auto& reading = cache().readAhead[path];
+    reading.name = list;
+    reading.job = listReader().run([path] { return readList(path); },
+                                   [path](std::optional<FrameList> read) {
+                                       // Forgetting the list cancels its reading, so it is still awaited.
+                                       auto& waiting = cache().readAhead.at(path);
+                                       waiting.done = true;
+                                       waiting.list = std::move(read);
+                                       // Adding the list lets go of what was read ahead, its name included.
+                                       if (waiting.kept) keepReady(std::string(waiting.name));
+                                   });
 }
 
 bool areFramesRead(const std::string& list) {
@@ -118,6 +123,7 @@ void addFrames(const std::string& list) {
     if (auto waiting = cache().readAhead.extract(path); waiting && waiting.mapped().done) {
         read = std::move(waiting.mapped().list);
     } else {
+        if (waiting) forget(waiting.mapped());
         // What the worker has not finished is read again rather than waited for.
         read = readList(path);
     }
@@ -181,6 +187,7 @@ void cacheAnimation(const std::string& name, Animation* animation) { cache().ani
 
 void forgetAll() {
     PictureStore::get().letGoOfKept();
+    for (const auto& [path, waiting] : cache().readAhead) forget(waiting);
     cache() = {};
 }
 

@@ -1,7 +1,10 @@
 // The HTTP client against real servers on loopback, friendly and hostile.
 #include "net/Http.h"
 
+#include <fstream>
 #include <future>
+
+#include <unistd.h>
 
 #include "platform/ServiceTest.h"
 #include "support/LoopbackServer.h"
@@ -146,6 +149,39 @@ TEST_F(HttpClient, ShuttingDownWaitsForNoAnswerAndCompletesNothing) {
     http::shutDown();
     EXPECT_EQ(http::pendingCount(), 0);
     mainThread::runPosted();
+}
+
+/// The memory that the process holds, in MB.
+double residentMegabytes() {
+    long allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(HttpClient, AnswersCutOffForTheirSizeLeaveNoMemoryBehind) {
+    constexpr std::size_t answerSize = 200 << 20;
+    constexpr int answers = 25;
+    static const std::string piece(64 << 10, 'x');
+    server.Post("/huge", [](const Request&, Response& response) {
+        response.set_content_provider(answerSize, "application/octet-stream", [](std::size_t, std::size_t, auto& sink) {
+            return sink.write(piece.data(), piece.size());
+        });
+    });
+    // Where it was after an exchange, which starts the client, the workers and the server's threads.
+    bool started = false;
+    http::post({.url = server.url("/echo")}, [&](const http::Response& response) { started = response.ok; });
+    ASSERT_TRUE(runUntil([&] { return started; }));
+    const double before = residentMegabytes();
+    std::vector<http::Response> failures;
+    for (int i = 0; i < answers; ++i) {
+        http::post({.url = server.url("/huge")}, [&](const http::Response& response) { failures.push_back(response); });
+    }
+    ASSERT_TRUE(runUntil([&] { return failures.size() == answers; }));
+    for (const auto& response : failures) {
+        EXPECT_THAT(response, FieldsAre(200, false, _, SizeIs(Le(http::largestAnswer)), HasSubstr("too large")));
+    }
+    failures.clear();
+    EXPECT_LT(residentMegabytes() - before, 20);
 }
 
 TEST_F(HttpClient, ATransportMayAnswerInAnyOrderButNeverInsidePost) {
