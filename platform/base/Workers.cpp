@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/Log.h"
+
 namespace kestal::workers {
 
 /// The threads, and the jobs of every lane in the order they were given.
@@ -57,7 +59,12 @@ struct Pool {
             waiting.erase(due);
             ++job.lane->running;
             lock.unlock();
-            job.work();
+            // What a job throws ends that job alone.
+            try {
+                job.work();
+            } catch (...) {
+                Lane::logFailure(std::current_exception());
+            }
             job.work = nullptr;  // What the job held goes before its lane counts it done.
             lock.lock();
             --job.lane->running;
@@ -67,6 +74,20 @@ struct Pool {
 };
 
 Lane::Lane(int parallel) : parallel(parallel) {}
+
+void Lane::logFailure(std::exception_ptr failure) noexcept {
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            log::warning("a job on a worker failed: {}", error.what());
+        } catch (...) {
+            log::warning("a job on a worker failed");
+        }
+    } catch (...) {
+        // Nor does a log that cannot be written end the worker.
+    }
+}
 
 Lane::~Lane() { cancelAndWait(); }
 

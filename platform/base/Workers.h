@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -27,11 +28,21 @@ public:
     /// Runs `work` on a worker thread; any thread may call it. Returns the job's number.
     std::uint64_t add(std::function<void()> work);
 
-    /// Runs `work` on a worker thread, then `back` with its result on the game's thread.
+    /// Runs `work` on a worker thread, then `back` with its result on the game's thread. Should `work` throw, `back`
+    /// gets a result made by default, which every caller takes for a failure, and the log says what was thrown.
     template <class Work, class Back>
     std::uint64_t run(Work work, Back back) {
         return add([work = std::move(work), back = std::move(back)]() mutable {
-            mainThread::post([back = std::move(back), result = work()]() mutable { back(std::move(result)); });
+            auto result = [&]() -> decltype(work()) {
+                try {
+                    return work();
+                } catch (...) {
+                    logFailure(std::current_exception());
+                    return {};
+                }
+            }();
+            mainThread::post(
+                [back = std::move(back), result = std::move(result)]() mutable { back(std::move(result)); });
         });
     }
 
@@ -42,6 +53,7 @@ public:
 
 private:
     friend struct Pool;
+    static void logFailure(std::exception_ptr failure) noexcept;
     int parallel;
     int running = 0;  ///< guarded by the pool
 };

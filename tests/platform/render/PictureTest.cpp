@@ -252,5 +252,17 @@ TEST_F(Pictures, ABrokenFrameListReadAheadIsLoggedWhenItIsAdded) {
     EXPECT_TRUE(logged("junk.plist"));
 }
 
+TEST_F(Pictures, AWorkersJobThatThrowsHandsItsCallerAFailureAndTheGameGoesOn) {
+    workers::Lane lane(1);
+    std::optional<std::shared_ptr<const Pixels>> delivered;
+    lane.run([]() -> std::shared_ptr<const Pixels> { throw std::bad_alloc(); },
+             [&](std::shared_ptr<const Pixels> pixels) { delivered = std::move(pixels); });
+    lane.add([] { throw std::runtime_error("no room"); });
+    bool after = false;
+    lane.run([] { return 1; }, [&](int) { after = true; });
+    EXPECT_TRUE(awaitWorkers([&] { return delivered && after; }));
+    EXPECT_EQ(delivered, std::shared_ptr<const Pixels>()) << "the failure, as a decoding that found no picture";
+}
+
 }  // namespace
 }  // namespace kestal::test
