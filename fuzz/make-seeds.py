@@ -120,8 +120,9 @@ def pictures():
     made["ccz"] = header + zlib.compress(picture.tobytes())
     for kind, content in made.items():
         write("picture", f"small.{kind}", content)
-        # Headers that claim the largest picture that the game takes, and one far larger, with the same small content.
-        write("picture", f"largest.{kind}", claiming(kind, content, 4096, 4096))
+        # Headers that claim a picture larger than its content, and one larger than the game takes. Not the largest that
+        # it takes: the memory for so many pixels, had before the content is read, would slow every run down.
+        write("picture", f"large.{kind}", claiming(kind, content, 1024, 1024))
         write("picture", f"huge.{kind}", claiming(kind, content, 60000, 60000))
 
     # The other kinds of PNG: grey, grey and alpha, a palette of four, 16 bits, colour without alpha, interlaced.
