@@ -202,8 +202,10 @@ protected:
         director->end();
     }
 
+    /// In the middle of the window. Null when the picture is absent or broken.
     Sprite* show(const std::string& picture) {
         auto* sprite = Sprite::create(picture);
+        if (!sprite) return nullptr;
         sprite->setPosition(winSize().centre());
         scene()->addChild(sprite);
         return sprite;
@@ -238,8 +240,7 @@ protected:
     /// Shows the picture to a patient window until it draws a frame whole; returns the frames that it did not.
     int framesNotShown(const std::string& picture) {
         offscreen().setPatient(true);
-        Sprite* sprite = Sprite::create(picture);
-        if (sprite) scene()->addChild(sprite);
+        Sprite* sprite = show(picture);
         const Texture* texture = sprite ? sprite->frame()->texture : nullptr;
         int notShown = 0;
         for (; notShown < 60 && offscreen().drawNow().incomplete; ++notShown) {
@@ -552,8 +553,7 @@ TEST_F(Pictures, APictureThatAsksForMoreMemoryThanThereIsIsBrokenAndTheGameGoesO
             files::replace(dataFolder / name, claim.content);
             if (claim.size) std::filesystem::resize_file(dataFolder / name, claim.size);
             offscreen().setPatient(patient);
-            Sprite* sprite = Sprite::create(name);
-            if (sprite) scene()->addChild(sprite);
+            Sprite* sprite = show(name);
             for (int frames = 0; frames < 30 && offscreen().drawNow().incomplete; ++frames) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 frame();
