@@ -11,6 +11,7 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import zipfile
@@ -70,14 +71,80 @@ def frames():
     write("frames", "uiEffect.plist", ElementTree.tostring(tree.getroot(), encoding="utf-8"))
 
 
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png(size, colour_type, depth, pixel, interlaced=False, extra=b""):
+    """A PNG of pixel(x, y)'s samples, written here for the kinds that PIL does not write: 16-bit colour, few bits to a
+    palette index, interlacing."""
+    width, height = size
+
+    def row(y, xs):
+        values = [value for x in xs for value in pixel(x, y)]
+        if depth >= 8:
+            return b"\0" + b"".join(value.to_bytes(depth // 8, "big") for value in values)
+        bits = "".join(format(value, f"0{depth}b") for value in values)
+        bits += "0" * (-len(bits) % 8)
+        return b"\0" + int(bits, 2).to_bytes(len(bits) // 8, "big")
+
+    passes = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
+    raw = b""
+    for left, top, across, down in passes if interlaced else [(0, 0, 1, 1)]:
+        if left < width and top < height:
+            raw += b"".join(row(y, range(left, width, across)) for y in range(top, height, down))
+    header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, int(interlaced))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + extra + chunk(b"IDAT", zlib.compress(raw)) +
+            chunk(b"IEND", b""))
+
+
+def claiming(kind, content, width, height):
+    """The same file with a header that claims another size."""
+    if kind == "png":
+        header = struct.pack(">II", width, height) + content[24:29]
+        return content[:8] + chunk(b"IHDR", header) + content[33:]
+    if kind == "jpeg":
+        frame = content.index(b"\xff\xc0") + 5
+        return content[:frame] + struct.pack(">HH", height, width) + content[frame + 4:]
+    return b"KSHT" + struct.pack("<II", width, height) + content[12:]
+
+
 def pictures():
     picture = Image.open(next(RESOURCES.glob("*.png"))).convert("RGBA").resize((6, 4))
+    made = {}
     for kind in ("PNG", "JPEG"):
         out = io.BytesIO()
         (picture if kind == "PNG" else picture.convert("RGB")).save(out, kind)
-        write("picture", f"small.{kind.lower()}", out.getvalue())
+        made[kind.lower()] = out.getvalue()
     header = b"KSHT" + picture.width.to_bytes(4, "little") + picture.height.to_bytes(4, "little")
-    write("picture", "small.ccz", header + zlib.compress(picture.tobytes()))
+    made["ccz"] = header + zlib.compress(picture.tobytes())
+    for kind, content in made.items():
+        write("picture", f"small.{kind}", content)
+        # Headers that claim a picture larger than its content, and one larger than the game takes. Not the largest that
+        # it takes: the memory for so many pixels, had before the content is read, would slow every run down.
+        write("picture", f"large.{kind}", claiming(kind, content, 1024, 1024))
+        write("picture", f"huge.{kind}", claiming(kind, content, 60000, 60000))
+
+    # The other kinds of PNG: grey, grey and alpha, a palette of four, 16 bits, colour without alpha, interlaced.
+    grey, grey_alpha = picture.convert("L"), picture.convert("LA")
+    indexed = picture.convert("RGB").quantize(4)
+    palette = chunk(b"PLTE", bytes(indexed.getpalette()[:12])) + chunk(b"tRNS", bytes([255, 128, 0, 255]))
+    kinds = {
+        "grey": (0, 8, lambda x, y: [grey.getpixel((x, y))]),
+        "grey-alpha": (4, 8, lambda x, y: grey_alpha.getpixel((x, y))),
+        "palette": (3, 2, lambda x, y: [indexed.getpixel((x, y))]),
+        "16-bit": (6, 16, lambda x, y: [value * 257 for value in picture.getpixel((x, y))]),
+        "rgb": (2, 8, lambda x, y: picture.getpixel((x, y))[:3]),
+    }
+    for name, (colour_type, depth, pixel) in kinds.items():
+        write("picture", f"{name}.png", png(picture.size, colour_type, depth, pixel,
+                                            extra=palette if colour_type == 3 else b""))
+    write("picture", "interlaced.png", png(picture.size, 6, 8, lambda x, y: picture.getpixel((x, y)), interlaced=True))
+    # And of JPEG: grey, and the inks of print.
+    for name, mode in (("grey", "L"), ("cmyk", "CMYK")):
+        out = io.BytesIO()
+        picture.convert(mode).save(out, "JPEG")
+        write("picture", f"{name}.jpeg", out.getvalue())
 
 
 def maps():

@@ -8,7 +8,7 @@ using namespace kestal;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pictures::forgetAll();
     fuzz::offer("fuzz.png", data, size);
-    if (Texture* texture = pictures::texture("fuzz.png"); texture && !texture->decode()) texture->decodeOther();
+    if (Texture* texture = pictures::texture("fuzz.png")) texture->decode();
     Ref::drainPool();
     return 0;
 }

@@ -63,7 +63,12 @@ struct Pool {
             waiting.erase(due);
             ++job.lane->running;
             lock.unlock();
-            job.work();
+            // What a job throws ends that job alone.
+            try {
+                job.work();
+            } catch (...) {
+                Lane::logFailure(std::current_exception());
+            }
             job.work = nullptr;  // What the job held goes before its lane counts it done.
             lock.lock();
             --job.lane->running;
@@ -144,6 +149,20 @@ void Lane::Outbox::dropAll() {
 
 Lane::Lane(int parallel) : parallel(parallel) {}
 
+void Lane::logFailure(std::exception_ptr failure) noexcept {
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            log::warning("a job on a worker failed: {}", error.what());
+        } catch (...) {
+            log::warning("a job on a worker failed");
+        }
+    } catch (...) {
+        // Nor does a log that cannot be written end the worker.
+    }
+}
+
 Lane::~Lane() { cancelAndWait(); }
 
 std::uint64_t Lane::add(std::function<void()> work) {
@@ -158,16 +177,6 @@ void Lane::start(std::uint64_t job, std::function<void()> work) {
     if (pool.threads.empty()) pool.startThreads();
     pool.waiting.push_back({this, job, std::move(work)});
     pool.changed.notify_all();
-}
-
-void Lane::reportThrown(std::exception_ptr thrown) {
-    try {
-        std::rethrow_exception(std::move(thrown));
-    } catch (const std::exception& exception) {
-        log::warning("A job on a worker failed: {}", exception.what());
-    } catch (...) {
-        log::warning("A job on a worker failed");
-    }
 }
 
 bool Lane::cancel(std::uint64_t job) {

@@ -49,7 +49,7 @@ public:
             try {
                 result.emplace(work());
             } catch (...) {
-                reportThrown(std::current_exception());
+                logFailure(std::current_exception());
             }
             outbox->template give<Back>(job, result ? std::move(*result) : Result{}, true);
         });
@@ -69,7 +69,7 @@ public:
             try {
                 work(give);
             } catch (...) {
-                reportThrown(std::current_exception());
+                logFailure(std::current_exception());
                 give(Result{});
             }
             outbox->end(job);
@@ -144,7 +144,7 @@ private:
     };
 
     void start(std::uint64_t job, std::function<void()> work);
-    static void reportThrown(std::exception_ptr thrown);
+    static void logFailure(std::exception_ptr failure) noexcept;
 
     int parallel;
     int running = 0;  ///< guarded by the pool

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/WorkAhead.h"
 #include "render/Font.h"
 
@@ -97,6 +98,7 @@ void PictureStore::letGoOfKept() {
 void PictureStore::startDecoding(Record& stored) {
     if (stored.state != State::asked || !stored.texture) return;
     if (decodedSum + stored.bytes > decodedBudget) return;
+    if (failedBefore(stored)) return become(stored, State::broken);
     become(stored, State::decoding);
     stored.job = decoders.run(stored.texture->decoder(),
                               [this, key = stored.texture.get()](auto pixels) { arrive(key, std::move(pixels)); });
@@ -107,10 +109,22 @@ void PictureStore::arrive(const Texture* texture, std::shared_ptr<const Pixels> 
     Record& stored = records.at(texture);
     stored.job = 0;
     if (!stored.texture) return;
-    if (!pixels) return become(stored, State::asked);
+    if (!pixels) return refuse(stored);
     become(stored, State::decoded);
     stored.pixels = std::move(pixels);
     stored.decodedAt = Clock::now();
+}
+
+bool PictureStore::failedBefore(Record& stored) {
+    stored.file = texture::stamp(stored.texture->file());
+    const auto found = refused.find(stored.texture->file());
+    return found != refused.end() && found->second == stored.file;
+}
+
+void PictureStore::refuse(Record& stored) {
+    refused[stored.texture->file()] = stored.file;
+    log::missing("the picture \"{}\" is broken", stored.texture->file());
+    become(stored, State::broken);
 }
 
 SDL_Texture* PictureStore::picture(Texture& texture, bool patient) {
@@ -142,6 +156,7 @@ void PictureStore::startUpload(Record& stored) {
     const bool fromWorker = stored.state == State::decoded;
     // A copy made ahead counts as drawn in this frame, lest the budget take it back before its first draw.
     stored.lastDrawn = frame;
+    if (!fromWorker && failedBefore(stored)) return become(stored, State::broken);
     auto pixels = fromWorker ? std::move(stored.pixels) : stored.texture->decode();
     // Decoded here or by a worker, whichever came first.
     become(stored, State::asked);
@@ -160,8 +175,8 @@ void PictureStore::startUpload(Record& stored) {
             stored.pixels = std::move(pixels);
             stored.rowsSent = 0;
         }
-    } else if (const Surface surface = stored.texture->decodeOther()) {
-        stored.copy.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    } else {
+        return refuse(stored);
     }
     stored.state = stored.copy ? State::onDriver : State::broken;
     if (stored.copy) stored.holding = stored.texture.get();

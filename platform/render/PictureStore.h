@@ -98,6 +98,7 @@ private:
         std::size_t bytes = 0;  ///< of its pixels
         State state = State::asked;
         std::uint64_t job = 0;  ///< the decoding under way, whose result the lane delivers until it is cancelled
+        std::optional<texture::FileStamp> file;  ///< as it was when its decoding began
         /// While decoded, and while on the driver until every row has gone there.
         std::shared_ptr<const Pixels> pixels;
         Clock::time_point decodedAt;
@@ -118,6 +119,11 @@ private:
     /// Unless the budget is spent.
     void startDecoding(Record& record);
     void arrive(const Texture* texture, std::shared_ptr<const Pixels> pixels);
+    /// Takes the stamp of the record's file before it is decoded, and says whether a decoding of the file as it is
+    /// has failed before.
+    bool failedBefore(Record& record);
+    /// Makes it broken, and says so, until its file changes.
+    void refuse(Record& record);
     void dropPixels(Record& record);
     /// Makes the driver's copy, and sends it all unless it came from the worker's pixels.
     void startUpload(Record& record);
@@ -142,6 +148,8 @@ private:
     /// What making a driver texture of many pixels has taken at most, by its pixels.
     double creationSecondsPerPixel = 0;
     std::uint64_t freed = 0;
+    /// The files whose decoding failed, as they were then, by path: none of them is decoded again as it is.
+    std::unordered_map<std::string, std::optional<texture::FileStamp>> refused;
     workers::Lane decoders{2};
     workers::Lane disposal{1};
 

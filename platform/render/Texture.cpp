@@ -1,17 +1,17 @@
 #include "render/Texture.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
 #include <zlib.h>
 
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "base/Log.h"
 #include "storage/Files.h"
 
 namespace kestal {
@@ -55,36 +55,45 @@ std::shared_ptr<Pixels> blank(Size size, std::uint32_t format, bool blends) {
     return pixels;
 }
 
-std::optional<PageVector<char>> readFile(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    PageVector<char> content(size);
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
-    return content;
-}
-
+/// Inflates the rows as the file is read, so that what its size claims takes no memory: the stream has to end where
+/// the last row does.
 std::shared_ptr<const Pixels> inflateSheet(const std::string& path, Size size) {
-    const auto content = readFile(path);
-    if (!content || content->size() < sheetHeaderSize) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 16 << 10> chunk{};
+    if (!in.read(chunk.data(), sheetHeaderSize)) return nullptr;
     auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
-    const uLongf expected = bytesOf(size);
-    uLongf length = expected;
-    const int result = uncompress(reinterpret_cast<Bytef*>(pixels->data.data()), &length,
-                                  reinterpret_cast<const Bytef*>(content->data()) + sheetHeaderSize,
-                                  content->size() - sheetHeaderSize);
-    return result == Z_OK && length == expected ? pixels : nullptr;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return nullptr;
+    stream.next_out = reinterpret_cast<Bytef*>(pixels->data.data());
+    stream.avail_out = static_cast<uInt>(bytesOf(size));
+    int result = Z_OK;
+    while (result == Z_OK) {
+        if (stream.avail_in == 0) {
+            in.read(chunk.data(), chunk.size());
+            if (in.gcount() == 0) break;
+            stream.next_in = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_in = static_cast<uInt>(in.gcount());
+        }
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.avail_out == 0 ? pixels : nullptr;
 }
 
 std::shared_ptr<const Pixels> readPng(const std::string& path, Size size) {
+    auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
-    if (image.format != PNG_FORMAT_RGBA || image.width != size.width || image.height != size.height) {
+    if (image.width != size.width || image.height != size.height) {
         png_image_free(&image);
         return nullptr;
     }
-    auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
+    // Grey, palette, 16 bits or interlaced: libpng hands over 8-bit RGBA. Channels of 16 bits are taken to be of the
+    // same colours as those of 8, as the file says unless it says otherwise.
+    pixels->blends = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     return png_image_finish_read(&image, nullptr, pixels->data.data(), 0, nullptr) ? pixels : nullptr;
 }
 
@@ -93,8 +102,21 @@ struct JpegError {
     std::jmp_buf escape;
 };
 
-/// Between `setjmp` and `longjmp` nothing here has a destructor to skip.
-bool readJpegRows(std::FILE* file, std::uint8_t* rgb, int width, int height) {
+/// One row of inks, as libjpeg gives them, to opaque pixels. Adobe's programs, which say so in the file, store them
+/// inverted.
+void fromInks(const std::uint8_t* inks, std::uint32_t* row, int width, bool inverted) {
+    for (int pixel = 0; pixel < width; ++pixel, inks += 4) {
+        const int black = inverted ? inks[3] : 255 - inks[3];
+        const auto colour = [&](int ink) {
+            return static_cast<std::uint32_t>(((inverted ? ink : 255 - ink) * black + 127) / 255);
+        };
+        row[pixel] = 0xff000000u | colour(inks[0]) << 16 | colour(inks[1]) << 8 | colour(inks[2]);
+    }
+}
+
+/// Into opaque pixels, one to 32 bits with red the highest of its colours, as the driver keeps them; `samples` holds
+/// a row of four bytes a pixel. Between `setjmp` and `longjmp` nothing here has a destructor to skip.
+bool readJpegRows(std::FILE* file, std::uint32_t* pixels, std::uint8_t* samples, int width, int height) {
     jpeg_decompress_struct reader{};
     JpegError error{};
     reader.err = jpeg_std_error(&error.manager);
@@ -108,16 +130,27 @@ bool readJpegRows(std::FILE* file, std::uint8_t* rgb, int width, int height) {
     jpeg_create_decompress(&reader);
     jpeg_stdio_src(&reader, file);
     jpeg_read_header(&reader, TRUE);
-    reader.out_color_space = JCS_RGB;
+    // Grey comes as colours; inks, of CMYK or YCCK, are converted here.
+    const bool inked = reader.jpeg_color_space == JCS_CMYK || reader.jpeg_color_space == JCS_YCCK;
+    reader.out_color_space = inked ? JCS_CMYK : JCS_RGB;
     reader.quantize_colors = FALSE;
     jpeg_calc_output_dimensions(&reader);
-    const bool fits = reader.num_components == 3 && static_cast<int>(reader.output_width) == width &&
+    const bool fits = reader.output_components == (inked ? 4 : 3) && static_cast<int>(reader.output_width) == width &&
                       static_cast<int>(reader.output_height) == height;
     if (fits) {
         jpeg_start_decompress(&reader);
         while (reader.output_scanline < reader.output_height) {
-            JSAMPROW row = rgb + static_cast<std::size_t>(reader.output_scanline) * width * 3;
-            jpeg_read_scanlines(&reader, &row, 1);
+            std::uint32_t* row = pixels + static_cast<std::size_t>(reader.output_scanline) * width;
+            JSAMPROW read = samples;
+            jpeg_read_scanlines(&reader, &read, 1);
+            if (inked) {
+                fromInks(samples, row, width, reader.saw_Adobe_marker);
+                continue;
+            }
+            for (int pixel = 0; pixel < width; ++pixel) {
+                const std::uint8_t* colour = &samples[3 * pixel];
+                row[pixel] = 0xff000000u | std::uint32_t{colour[0]} << 16 | std::uint32_t{colour[1]} << 8 | colour[2];
+            }
         }
         jpeg_finish_decompress(&reader);
     }
@@ -127,19 +160,13 @@ bool readJpegRows(std::FILE* file, std::uint8_t* rgb, int width, int height) {
 
 std::shared_ptr<const Pixels> readJpeg(const std::string& path, Size size) {
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    PageVector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    auto pixels = blank(size, SDL_PIXELFORMAT_RGB888, false);
+    PageVector<std::uint8_t> samples(static_cast<std::size_t>(width) * 4);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return nullptr;
-    const bool read = readJpegRows(file, rgb.data(), width, height);
+    const bool read = readJpegRows(file, pixels->data.data(), samples.data(), width, height);
     std::fclose(file);
-    if (!read) return nullptr;
-    // As the driver keeps an opaque picture: one pixel to 32 bits, red the highest of its colours.
-    auto pixels = blank(size, SDL_PIXELFORMAT_RGB888, false);
-    for (std::size_t pixel = 0; pixel < pixels->data.size(); ++pixel) {
-        const std::uint8_t* colour = &rgb[3 * pixel];
-        pixels->data[pixel] = 0xff000000u | std::uint32_t{colour[0]} << 16 | std::uint32_t{colour[1]} << 8 | colour[2];
-    }
-    return pixels;
+    return read ? pixels : nullptr;
 }
 
 }  // namespace
@@ -189,28 +216,27 @@ std::function<std::shared_ptr<const Pixels>()> Texture::decoder() const {
     return [path = path, kind = kind, size = pixels] { return texture::decode(path, kind, size); };
 }
 
-Surface Texture::decodeOther() const {
-    // Only the decoder that the header named: guessing from the content would let a file that begins as a JPEG reach
-    // the decoders of formats that the game never ships.
-    Surface surface;
-    SDL_RWops* file = kind == PictureFile::sheet ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
-    if (file) {
-        surface.reset(kind == PictureFile::png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
-        SDL_RWclose(file);
-    }
-    if (!surface) log::missing("the picture \"{}\" is broken", path);
-    return surface;
-}
-
 namespace texture {
 
 std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size) {
-    switch (kind) {
-        case PictureFile::sheet: return inflateSheet(path, size);
-        case PictureFile::png: return readPng(path, size);
-        case PictureFile::jpeg: return readJpeg(path, size);
+    // Memory that the system does not give makes the picture broken, as a damaged file does.
+    try {
+        switch (kind) {
+            case PictureFile::sheet: return inflateSheet(path, size);
+            case PictureFile::png: return readPng(path, size);
+            case PictureFile::jpeg: return readJpeg(path, size);
+        }
+    } catch (const std::bad_alloc&) {
     }
     return nullptr;
+}
+
+std::optional<FileStamp> stamp(const std::string& path) {
+    std::error_code sizeError, timeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    const auto written = std::filesystem::last_write_time(path, timeError);
+    if (sizeError || timeError) return std::nullopt;
+    return FileStamp{size, written};
 }
 
 }  // namespace texture

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,13 +57,13 @@ public:
     /// Of its pixels, decoded.
     std::size_t bytes() const;
 
-    /// Decodes the pixels now. Null when the file is broken, or of a kind that only `decodeOther` reads.
+    /// The path of the file that was found for its name.
+    const std::string& file() const { return path; }
+
+    /// Decodes the pixels now. Null when the file is broken, or when the memory for them is not to be had.
     std::shared_ptr<const Pixels> decode() const;
     /// The same for a worker thread, which must not touch the texture: it takes a copy of what it needs.
     std::function<std::shared_ptr<const Pixels>()> decoder() const;
-    /// Through the picture library, for the files that `decode` cannot read; on the game's thread. Null, with a line
-    /// in the log, when the file is broken.
-    Surface decodeOther() const;
 
 private:
     std::string path;
@@ -71,8 +73,17 @@ private:
 
 namespace texture {
 
-/// On any thread. Null when the file is broken or a PNG other than of 8-bit RGBA, which only the picture library reads.
+/// On any thread. Null when the file is broken, or when the memory for its pixels is not to be had.
 std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size);
+
+/// What tells one content of a file from the next, as far as its size and the time it was written tell.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+};
+/// None when the file is not there.
+std::optional<FileStamp> stamp(const std::string& path);
 
 }  // namespace texture
 }  // namespace kestal

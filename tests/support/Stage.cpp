@@ -238,8 +238,9 @@ Window& Stage::offscreen() {
     return *opened;
 }
 
-bool Stage::logged(const std::string& fragment) const {
-    return std::ranges::any_of(logLines, [&](const auto& line) { return line.find(fragment) != line.npos; });
+int Stage::timesLogged(const std::string& fragment) const {
+    return static_cast<int>(
+        std::ranges::count_if(logLines, [&](const auto& line) { return line.find(fragment) != line.npos; }));
 }
 
 }  // namespace kestal::test

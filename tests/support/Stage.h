@@ -93,7 +93,9 @@ protected:
     static Window& offscreen();
 
     void tolerateMissing() { missingTolerated = true; }
-    bool logged(const std::string& fragment) const;
+    bool logged(const std::string& fragment) const { return timesLogged(fragment) > 0; }
+    /// The lines of the log that hold it.
+    int timesLogged(const std::string& fragment) const;
     [[noreturn]] static void giveUp(const std::string& reason);
 
     TempFolder dataFolder;

@@ -1,6 +1,12 @@
 // Pictures decoded ahead of their first draw on worker threads, and a window that shows no frame without them.
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "base/Utf8.h"
@@ -16,6 +22,175 @@
 namespace kestal::test {
 namespace {
 
+struct Colour {
+    int red, green, blue, alpha;
+    bool operator==(const Colour&) const = default;
+};
+/// Top left, top right, bottom left, bottom right.
+using Quarters = std::array<Colour, 4>;
+
+constexpr Quarters colours{{{200, 30, 40, 255}, {20, 160, 60, 255}, {30, 50, 210, 255}, {250, 240, 230, 128}}};
+constexpr Quarters opaque{{{200, 30, 40, 255}, {20, 160, 60, 255}, {30, 50, 210, 255}, {250, 240, 230, 255}}};
+constexpr Quarters greys{{{40, 40, 40, 255}, {110, 110, 110, 255}, {170, 170, 170, 255}, {240, 240, 240, 128}}};
+constexpr Quarters opaqueGreys{{{40, 40, 40, 255}, {110, 110, 110, 255}, {170, 170, 170, 255}, {240, 240, 240, 255}}};
+
+/// As large as a backdrop.
+constexpr int side = 1024;
+
+int quarterAt(int x, int y) { return (y >= side / 2) * 2 + (x >= side / 2); }
+
+/// A square of four quarters as a PNG of that colour type, bit depth and interlacing holds it. A palette is of the
+/// four colours, with their alpha.
+void writePng(const std::string& path, int colourType, int depth, int interlace, const Quarters& quarters) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_init_io(writer, file);
+    png_set_IHDR(writer, info, side, side, depth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        std::array<png_color, 4> palette{};
+        std::array<png_byte, 4> alphas{};
+        for (std::size_t index = 0; index < 4; ++index) {
+            const Colour& colour = quarters[index];
+            palette[index] = {static_cast<png_byte>(colour.red), static_cast<png_byte>(colour.green),
+                              static_cast<png_byte>(colour.blue)};
+            alphas[index] = static_cast<png_byte>(colour.alpha);
+        }
+        png_set_PLTE(writer, info, palette.data(), 4);
+        png_set_tRNS(writer, info, alphas.data(), 4, nullptr);
+    }
+    png_write_info(writer, info);
+    // A byte a pixel below 8 bits, packed by the writer; both bytes of a 16-bit sample alike.
+    png_set_packing(writer);
+    const int channels = png_get_channels(writer, info), bytes = std::max(1, depth / 8);
+    // One row for the upper half, one for the lower.
+    std::array<std::vector<png_byte>, 2> halves;
+    for (int half = 0; half < 2; ++half) {
+        halves[half].resize(std::size_t{side} * channels * bytes);
+        png_byte* sample = halves[half].data();
+        for (int x = 0; x < side; ++x) {
+            const int quarter = quarterAt(x, half * side / 2);
+            const Colour& colour = quarters[quarter];
+            std::vector<int> samples;
+            switch (colourType) {
+                case PNG_COLOR_TYPE_GRAY: samples = {colour.red}; break;
+                case PNG_COLOR_TYPE_GRAY_ALPHA: samples = {colour.red, colour.alpha}; break;
+                case PNG_COLOR_TYPE_RGB: samples = {colour.red, colour.green, colour.blue}; break;
+                case PNG_COLOR_TYPE_RGB_ALPHA: samples = {colour.red, colour.green, colour.blue, colour.alpha}; break;
+                default: samples = {quarter};
+            }
+            for (const int value : samples) sample = std::fill_n(sample, bytes, static_cast<png_byte>(value));
+        }
+    }
+    std::vector<png_bytep> starts;
+    for (int y = 0; y < side; ++y) starts.push_back(halves[y >= side / 2].data());
+    png_write_image(writer, starts.data());
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    std::fclose(file);
+}
+
+/// The same as a JPEG of that colour space. Inks are stored inverted, as Adobe's programs do, where the file says it
+/// was written by one.
+void writeJpeg(const std::string& path, J_COLOR_SPACE given, J_COLOR_SPACE stored, bool adobe,
+               const Quarters& quarters) {
+    jpeg_compress_struct writer{};
+    jpeg_error_mgr error{};
+    writer.err = jpeg_std_error(&error);
+    jpeg_create_compress(&writer);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    jpeg_stdio_dest(&writer, file);
+    writer.image_width = writer.image_height = side;
+    writer.input_components = given == JCS_GRAYSCALE ? 1 : given == JCS_CMYK ? 4 : 3;
+    writer.in_color_space = given;
+    jpeg_set_defaults(&writer);
+    jpeg_set_colorspace(&writer, stored);
+    writer.write_Adobe_marker = adobe;
+    jpeg_set_quality(&writer, 95, TRUE);
+    jpeg_start_compress(&writer, TRUE);
+    std::array<std::vector<JSAMPLE>, 2> halves;
+    for (int half = 0; half < 2; ++half) {
+        halves[half].resize(std::size_t{side} * writer.input_components);
+        JSAMPLE* sample = halves[half].data();
+        for (int x = 0; x < side; ++x) {
+            const Colour& colour = quarters[quarterAt(x, half * side / 2)];
+            if (given == JCS_GRAYSCALE) {
+                *sample++ = static_cast<JSAMPLE>(colour.red);
+            } else if (given == JCS_RGB) {
+                for (const int value : {colour.red, colour.green, colour.blue}) *sample++ = static_cast<JSAMPLE>(value);
+            } else {
+                const int black = 255 - std::max({colour.red, colour.green, colour.blue});
+                const auto ink = [&](int value) {
+                    return black == 255 ? 0
+                                        : static_cast<int>(std::lround(255.0 * (255 - value - black) / (255 - black)));
+                };
+                for (const int value : {ink(colour.red), ink(colour.green), ink(colour.blue), black})
+                    *sample++ = static_cast<JSAMPLE>(adobe ? 255 - value : value);
+            }
+        }
+    }
+    while (writer.next_scanline < writer.image_height) {
+        JSAMPROW row = halves[writer.next_scanline >= side / 2].data();
+        jpeg_write_scanlines(&writer, &row, 1);
+    }
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::fclose(file);
+}
+
+/// The colour in the middle of each quarter.
+Quarters middles(const Pixels& pixels) {
+    SDL_PixelFormat* format = SDL_AllocFormat(pixels.format);
+    Quarters found{};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int x = quarter % 2 * side / 2 + side / 4, y = quarter / 2 * side / 2 + side / 4;
+        Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+        SDL_GetRGBA(pixels.data[static_cast<std::size_t>(y) * pixels.width + x], format, &red, &green, &blue, &alpha);
+        found[quarter] = {red, green, blue, pixels.blends ? alpha : 255};
+    }
+    SDL_FreeFormat(format);
+    return found;
+}
+
+bool near(const Quarters& found, const Quarters& expected, int tolerance) {
+    for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+        const Colour &one = found[quarter], &other = expected[quarter];
+        for (const int difference :
+             {one.red - other.red, one.green - other.green, one.blue - other.blue, one.alpha - other.alpha}) {
+            if (std::abs(difference) > tolerance) return false;
+        }
+    }
+    return true;
+}
+
+/// Counts the times that any thread opens the file.
+class Openings {
+public:
+    explicit Openings(const std::string& path) : events(inotify_init1(IN_NONBLOCK)) {
+        // A closing between two openings keeps them from being merged into one event.
+        inotify_add_watch(events, path.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    ~Openings() { close(events); }
+    Openings(const Openings&) = delete;
+
+    int count() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length = 0; (length = read(events, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                opened += (event->mask & IN_OPEN) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    int events;
+    int opened = 0;
+};
+
 class Pictures : public Stage {
 protected:
     Pictures() {
@@ -27,8 +202,10 @@ protected:
         director->end();
     }
 
+    /// In the middle of the window. Null when the picture is absent or broken.
     Sprite* show(const std::string& picture) {
         auto* sprite = Sprite::create(picture);
+        if (!sprite) return nullptr;
         sprite->setPosition(winSize().centre());
         scene()->addChild(sprite);
         return sprite;
@@ -50,6 +227,28 @@ protected:
             frame();
         }
         return condition();
+    }
+
+    /// Without drawing, so that the store counts no frame meanwhile.
+    void awaitDecoding(const Texture& texture) {
+        for (int tries = 0; tries < 3000 && stateOf(texture) == PictureStore::State::decoding; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            frame();
+        }
+    }
+
+    /// Shows the picture to a patient window until it draws a frame whole; returns the frames that it did not.
+    int framesNotShown(const std::string& picture) {
+        offscreen().setPatient(true);
+        Sprite* sprite = show(picture);
+        const Texture* texture = sprite ? sprite->frame()->texture : nullptr;
+        int notShown = 0;
+        for (; notShown < 60 && offscreen().drawNow().incomplete; ++notShown) {
+            if (texture) awaitDecoding(*texture);
+            frame();
+        }
+        if (sprite) sprite->removeFromParent();
+        return notShown;
     }
 
     static PictureStore& store() { return PictureStore::get(); }
@@ -250,6 +449,138 @@ TEST_F(Pictures, ABrokenFrameListReadAheadIsLoggedWhenItIsAdded) {
     EXPECT_TRUE(awaitWorkers([] { return pictures::areFramesRead("junk.plist"); }));
     pictures::addFrames("junk.plist");
     EXPECT_TRUE(logged("junk.plist"));
+}
+
+TEST_F(Pictures, EveryKindOfPngAndJpegIsDecodedOnAWorkerTheFirstTime) {
+    struct Kind {
+        const char* file;
+        std::function<void(const std::string&)> write;
+        Quarters expected;
+        int tolerance;
+    };
+    const auto png = [](int colourType, int depth, int interlace, const Quarters& quarters) {
+        return [=](const std::string& path) { writePng(path, colourType, depth, interlace, quarters); };
+    };
+    const auto jpeg = [](J_COLOR_SPACE given, J_COLOR_SPACE stored, bool adobe, const Quarters& quarters) {
+        return [=](const std::string& path) { writeJpeg(path, given, stored, adobe, quarters); };
+    };
+    const int none = PNG_INTERLACE_NONE;
+    const std::vector<Kind> kinds{
+        {"rgba.png", png(PNG_COLOR_TYPE_RGB_ALPHA, 8, none, colours), colours, 0},
+        {"grey.png", png(PNG_COLOR_TYPE_GRAY, 8, none, opaqueGreys), opaqueGreys, 0},
+        {"grey-alpha.png", png(PNG_COLOR_TYPE_GRAY_ALPHA, 8, none, greys), greys, 0},
+        {"palette.png", png(PNG_COLOR_TYPE_PALETTE, 2, none, colours), colours, 0},
+        {"16-bit.png", png(PNG_COLOR_TYPE_RGB_ALPHA, 16, none, colours), colours, 1},
+        {"rgb.png", png(PNG_COLOR_TYPE_RGB, 8, none, opaque), opaque, 0},
+        {"interlaced.png", png(PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7, colours), colours, 0},
+        {"rgb.jpg", jpeg(JCS_RGB, JCS_YCbCr, false, opaque), opaque, 8},
+        {"grey.jpg", jpeg(JCS_GRAYSCALE, JCS_GRAYSCALE, false, opaqueGreys), opaqueGreys, 8},
+        {"cmyk.jpg", jpeg(JCS_CMYK, JCS_CMYK, true, opaque), opaque, 8},
+        {"ycck.jpg", jpeg(JCS_CMYK, JCS_YCCK, true, opaque), opaque, 8},
+        {"cmyk-plain.jpg", jpeg(JCS_CMYK, JCS_CMYK, false, opaque), opaque, 8},
+    };
+    files::setSearchPaths({dataFolder.path()});
+    for (const Kind& kind : kinds) {
+        const std::string path = dataFolder / kind.file;
+        kind.write(path);
+        Openings openings(path);
+        EXPECT_LE(framesNotShown(kind.file), 2) << kind.file;
+        EXPECT_EQ(openings.count(), 2) << kind.file << " is read for its size, then decoded once";
+        const Texture* texture = pictures::find(kind.file)->texture;
+        EXPECT_EQ(stateOf(*texture), PictureStore::State::onDriver) << kind.file;
+        const auto pixels = texture->decode();
+        ASSERT_TRUE(pixels) << kind.file;
+        EXPECT_TRUE(near(middles(*pixels), kind.expected, kind.tolerance)) << kind.file;
+    }
+}
+
+TEST_F(Pictures, APictureWhoseDecodingFailedIsNotDecodedAgainTillItsFileChanges) {
+    tolerateMissing();
+    files::setSearchPaths({dataFolder.path()});
+    const std::string path = dataFolder / "torn.png";
+    writePng(path, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE, colours);
+    const auto whole = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, whole / 2);
+    {
+        Openings openings(path);
+        EXPECT_LE(framesNotShown("torn.png"), 1) << "a broken picture is not waited for";
+        for (int frames = 0; frames < 30; ++frames) offscreen().drawNow();
+        EXPECT_EQ(openings.count(), 2) << "read for its size, then decoded once";
+        EXPECT_EQ(timesLogged("torn.png"), 1);
+
+        // Forgotten and asked for again, as after an update: its size is read again, and that is all.
+        pictures::forgetAll();
+        EXPECT_LE(framesNotShown("torn.png"), 1);
+        EXPECT_EQ(openings.count(), 3);
+        EXPECT_EQ(timesLogged("torn.png"), 1) << "it was said already";
+    }
+    // Whole again.
+    writePng(path, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE, colours);
+    pictures::forgetAll();
+    Openings openings(path);
+    EXPECT_LE(framesNotShown("torn.png"), 2);
+    EXPECT_EQ(openings.count(), 2);
+    EXPECT_EQ(stateOf(*pictures::find("torn.png")->texture), PictureStore::State::onDriver);
+}
+
+TEST_F(Pictures, APictureThatAsksForMoreMemoryThanThereIsIsBrokenAndTheGameGoesOn) {
+    tolerateMissing();
+    files::setSearchPaths({dataFolder.path()});
+    const auto sheet = [](std::uint32_t width, std::uint32_t height) {
+        std::string header = "KSHT";
+        for (const std::uint32_t value : {width, height}) {
+            for (int shift = 0; shift < 32; shift += 8) header += static_cast<char>(value >> shift & 0xff);
+        }
+        return header;
+    };
+    // 60000 x 60000 in the header of the first frame.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
+    const std::string jpeg("\xff\xd8\xff\xc0\0\x11\x08\xea\x60\xea\x60\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 21);
+    struct Claim {
+        const char* file;
+        std::string content;
+        std::uintmax_t size;
+    };
+    const std::vector<Claim> claims{
+        {"terabyte.ccz", sheet(1, 1), std::uintmax_t{1} << 40},  // of one pixel, in a sparse file
+        {"wide.ccz", sheet(60000, 60000), 0},
+        {"wide.png", png, 0},
+        {"wide.jpg", jpeg, 0},
+    };
+    for (const bool patient : {true, false}) {
+        for (const Claim& claim : claims) {
+            const std::string name = fmt::format("{}-{}", patient ? "patient" : "at-once", claim.file);
+            files::replace(dataFolder / name, claim.content);
+            if (claim.size) std::filesystem::resize_file(dataFolder / name, claim.size);
+            offscreen().setPatient(patient);
+            Sprite* sprite = show(name);
+            for (int frames = 0; frames < 30 && offscreen().drawNow().incomplete; ++frames) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                frame();
+            }
+            EXPECT_FALSE(offscreen().drawNow().incomplete) << name;
+            if (sprite) {
+                EXPECT_EQ(stateOf(*sprite->frame()->texture), PictureStore::State::broken) << name;
+                sprite->removeFromParent();
+            }
+            EXPECT_EQ(timesLogged(name), 1) << name;
+        }
+    }
+    // And the game goes on.
+    EXPECT_LE(framesNotShown("tubiao2.png"), 2);
+    EXPECT_EQ(stateOf(*pictures::find("tubiao2.png")->texture), PictureStore::State::onDriver);
+}
+
+TEST_F(Pictures, AWorkersJobThatThrowsHandsItsCallerAFailureAndTheGameGoesOn) {
+    workers::Lane lane(1);
+    std::optional<std::shared_ptr<const Pixels>> delivered;
+    lane.run([]() -> std::shared_ptr<const Pixels> { throw std::bad_alloc(); },
+             [&](std::shared_ptr<const Pixels> pixels) { delivered = std::move(pixels); });
+    lane.add([] { throw std::runtime_error("no room"); });
+    bool after = false;
+    lane.run([] { return 1; }, [&](int) { after = true; });
+    EXPECT_TRUE(awaitWorkers([&] { return delivered && after; }));
+    EXPECT_EQ(delivered, std::shared_ptr<const Pixels>()) << "the failure, as a decoding that found no picture";
 }
 
 }  // namespace

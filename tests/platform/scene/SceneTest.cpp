@@ -268,8 +268,10 @@ TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
     EXPECT_FALSE(TileMap::create("short.tmx"));
     for (const auto* broken : {"cut.png", "cut.pvr.ccz", "disguised.jpg"}) {
         EXPECT_FALSE(pictures::texture(broken)->decode()) << broken;
-        EXPECT_FALSE(pictures::texture(broken)->decodeOther()) << broken;
+        // Drawn, it is said to be broken.
+        scene()->addChild(Sprite::create(broken));
     }
+    draw();
     for (const auto* file : {"junk.png", "junk.plist", "short.tmx", "cut.png", "cut.pvr.ccz", "disguised.jpg"})
         EXPECT_TRUE(logged(file)) << file;
 }
