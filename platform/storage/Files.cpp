@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
@@ -10,6 +11,10 @@ namespace kestal::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far above any layout, map, frame list or settings file: a larger one, such as a sparse file that claims a terabyte,
+/// is taken for one that cannot be read rather than let take all memory.
+constexpr std::uintmax_t largestWholeRead = std::uintmax_t{64} << 20;
 
 struct Folders {
     fs::path packaged;
@@ -55,8 +60,10 @@ std::optional<std::string> read(std::string_view name) { return readPath(find(na
 
 std::optional<std::string> readPath(const fs::path& path) {
     std::error_code error;
+    // A folder, a pipe or a device has no content to read whole, and a pipe nobody writes to would never end.
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
     const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > largestWholeRead) return std::nullopt;
     std::string content(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
     return content;

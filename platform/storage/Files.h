@@ -31,6 +31,7 @@ std::string findPackaged(std::string_view name);
 /// The content of the file that `find` yields.
 std::optional<std::string> read(std::string_view name);
 
+/// The whole content of a regular file of a sane size; none for anything else.
 std::optional<std::string> readPath(const std::filesystem::path& path);
 
 /// Writes aside and renames, so that `path` holds either its old or its whole new content.

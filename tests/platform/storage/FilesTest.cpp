@@ -1,4 +1,6 @@
 // Which file a name finds, and that no name leads out of the game's folders.
+#include <sys/stat.h>
+
 #include "platform/ServiceTest.h"
 
 namespace kestal {
@@ -28,6 +30,19 @@ TEST_F(FileLookUp, NoNameLeavesTheSearchPaths) {
          std::vector<std::string>{"../secret", "ui/../../secret", root / "secret", {"a\0.png", 6}, "ui", ""}) {
         EXPECT_EQ(files::find(name), "") << name;
     }
+}
+
+TEST_F(FileLookUp, WhatCannotBeReadWholeReadsAsAbsent) {
+    files::replace(data / "terabyte.plist", "<plist/>");
+    std::filesystem::resize_file(data / "terabyte.plist", std::uintmax_t{1} << 40);  // sparse
+    ASSERT_EQ(mkfifo((data / "pipe.plist").c_str(), 0600), 0);
+    std::filesystem::create_directory(data / "folder.plist");
+    files::replace(data / "small.plist", "<plist/>");
+
+    for (const char* name : {"terabyte.plist", "pipe.plist", "folder.plist", "/dev/zero"}) {
+        EXPECT_EQ(files::readPath(data / name), std::nullopt) << name;
+    }
+    EXPECT_EQ(files::readPath(data / "small.plist"), "<plist/>");
 }
 
 }  // namespace
