@@ -94,6 +94,43 @@ TEST_F(Pictures, APatientWindowLeavesOutNoPictureOfAFrameItCallsComplete) {
     EXPECT_EQ(offscreen().drawNow().quads, 2);
 }
 
+TEST_F(Pictures, TheFramesOfASheetInPagesLieOnTheirPages) {
+    const auto icon = files::read("tubiao2.png");
+    ASSERT_TRUE(icon);
+    files::setSearchPaths({dataFolder.path()});
+    files::replace(dataFolder / "first.png", *icon);
+    files::replace(dataFolder / "second.png", *icon);
+    const auto list = [](const char* secondPage) {
+        const auto place = [](const char* name, const char* page) {
+            return fmt::format(
+                "<key>{}</key><dict>{}<key>x</key><integer>2</integer><key>y</key><integer>2</integer>"
+                "<key>width</key><integer>8</integer><key>height</key><integer>8</integer>"
+                "<key>sourceWidth</key><integer>8</integer><key>sourceHeight</key><integer>8</integer>"
+                "</dict>",
+                name, page ? fmt::format("<key>texture</key><string>{}</string>", page) : "");
+        };
+        return fmt::format(
+            "<plist><dict><key>frames</key><dict>{}{}</dict><key>metadata</key><dict><key>density"
+            "</key><real>2</real><key>texture</key><string>first.png</string></dict></dict></plist>",
+            place("one.png", nullptr), place("two.png", secondPage));
+    };
+    files::replace(dataFolder / "paged.plist", list("second.png"));
+    pictures::addFrames("paged.plist");
+    pictures::keepReady("paged.plist");
+    ASSERT_TRUE(pictures::find("one.png") && pictures::find("two.png"));
+    EXPECT_EQ(pictures::find("one.png")->texture, pictures::texture("first.png"));
+    EXPECT_EQ(pictures::find("two.png")->texture, pictures::texture("second.png"));
+    for (const auto* page : {"first.png", "second.png"}) {
+        EXPECT_TRUE(awaitWorkers([&] { return stateOf(*pictures::texture(page)) == PictureStore::State::decoded; }))
+            << page << " is kept ready";
+    }
+
+    tolerateMissing();
+    files::replace(dataFolder / "unpaged.plist", list("third.png"));
+    pictures::addFrames("unpaged.plist");
+    EXPECT_TRUE(logged("unpaged.plist")) << "a page that is not there breaks its list";
+}
+
 TEST_F(Pictures, AFrameOfManyNewCharactersRendersWhatItHasTheTimeForAndIsNotShownTillAllAre) {
     // Characters that no test draws elsewhere, all as wide.
     const auto characters = [](char32_t first) {
