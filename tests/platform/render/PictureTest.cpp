@@ -1,6 +1,8 @@
 // Pictures decoded ahead of their first draw on worker threads, and a window that shows no frame without them.
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <set>
 #include <thread>
 
 #include "base/Utf8.h"
@@ -92,6 +94,41 @@ TEST_F(Pictures, APatientWindowLeavesOutNoPictureOfAFrameItCallsComplete) {
     for (; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
     EXPECT_LE(frames, 20) << "a slow worker is not waited for long";
     EXPECT_EQ(offscreen().drawNow().quads, 2);
+}
+
+TEST_F(Pictures, AFrameMakesNoDriversCopyLargerThanItHasTheTimeFor) {
+    offscreen().setPatient(true);
+    // A backdrop's copy is made in a frame that has done no other work ahead; a sheet kept whole, which is larger,
+    // waits for as long as the frame may wait for it.
+    for (const auto& [file, fewestFrames, mostFrames] :
+         {std::tuple{"backdrop/hall.jpg", 0, 2}, {"soldier.pvr.ccz", 15, 25}}) {
+        Texture* picture = pictures::texture(file);
+        store().ask(*picture);
+        ASSERT_TRUE(awaitWorkers([&] { return stateOf(*picture) != PictureStore::State::decoding; })) << file;
+        show(file);
+        int frames = 0;
+        for (; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
+        EXPECT_GE(frames, fewestFrames) << file;
+        EXPECT_LE(frames, mostFrames) << file;
+        EXPECT_EQ(stateOf(*picture), PictureStore::State::onDriver) << file;
+        scene()->removeAllChildren();
+    }
+}
+
+TEST_F(Pictures, EveryPictureButTheSheetsMadeAheadFitsAFrame) {
+    // The battle's sheets go to the driver while the title stands still, and are drawn whole.
+    const std::set<std::string> madeAhead = {"soldier.pvr.ccz", "skills.pvr.ccz"};
+    int pictureFiles = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KESTAL_RESOURCES)) {
+        const std::string name = std::filesystem::relative(entry.path(), KESTAL_RESOURCES).generic_string();
+        const bool isPicture = name.ends_with(".jpg") || name.ends_with(".png") || name.ends_with(".pvr.ccz");
+        if (!entry.is_regular_file() || !isPicture || madeAhead.contains(name)) continue;
+        ++pictureFiles;
+        const Texture* picture = pictures::texture(name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_LE(picture->size().width * picture->size().height, PictureStore::largestCopyInFrame) << name;
+    }
+    EXPECT_GT(pictureFiles, 100);
 }
 
 TEST_F(Pictures, TheFramesOfASheetInPagesLieOnTheirPages) {
