@@ -40,7 +40,7 @@ STEPS = {
 
     "art.scenery": ["art/scenery/**/*", "art/paint.py"],
 
-    "maps.battlefields": ["maps/**/*", "art/scenery/**/*", "art/paint.py"],
+    "maps.battlefields": ["maps/**/*", "art/scenery/**/*", "art/paint.py", "art/sheet.py"],
 
     "sound.recordings": ["sound/**/*"],
 }

@@ -1,7 +1,9 @@
-"""Packs animation frames into one texture: each is trimmed to what it shows, and equal ones are stored once.
+"""Packs animation frames into textures: each is trimmed to what it shows, and equal ones are stored once.
 
 "<name>.pvr.ccz" holds "KSHT", the width and height as little-endian uint32, and the zlib-compressed RGBA rows.
-"<name>.plist" says, in pixels, where each frame lies on the texture and within its own untrimmed bounds.
+"<name>.plist" says, in pixels, where each frame lies on the texture and within its own untrimmed bounds. A sheet
+larger than the graphics driver can take in one frame is cut into pages, "<name>-2.pvr.ccz" and on, and each of its
+frames names its page.
 """
 import math
 import plistlib
@@ -16,26 +18,35 @@ from art.paint import c, canvas, to_image
 MAGIC = b"KSHT"
 MAX_SIDE = 4096
 PADDING = 2
+# The pixels of a page: the driver makes its copy of a texture at once, and this many take a frame's share of time.
+PAGE_PIXELS = 1 << 20
 
 
-def shelve(sizes, width):
-    """Lays the rectangles in rows, tallest first. Returns the corner of each and the height that they take."""
-    corners, shelves, bottom = {}, [], PADDING
+def shelve(sizes, width, page_height=None):
+    """Lays the rectangles in rows, tallest first, starting a new page where a row would pass `page_height`.
+
+    Returns the page and corner of each, and the height of each page.
+    """
+    corners, shelves, heights = {}, [], [PADDING]
     for key in sorted(sizes, key=lambda key: sizes[key][::-1], reverse=True):
         needed, height = (side + PADDING for side in sizes[key])
-        shelf = next((shelf for shelf in shelves if shelf[0] + needed <= width), None)
+        shelf = next((shelf for shelf in shelves if shelf[1] + needed <= width), None)
         if shelf is None:
-            shelf = [PADDING, bottom]
+            if page_height and heights[-1] > PADDING and heights[-1] + height > page_height:
+                shelves, heights = [], heights + [PADDING]
+            shelf = [len(heights) - 1, PADDING, heights[-1]]
             shelves.append(shelf)
-            bottom += height
+            heights[-1] += height
         corners[key] = tuple(shelf)
-        shelf[0] += needed
-    return corners, bottom
+        shelf[1] += needed
+    return corners, heights
 
 
 class Sheet:
-    def __init__(self, name, density):
-        self.name, self.density = name, density
+    def __init__(self, name, density, whole=False):
+        """A `whole` sheet stays one texture however large, for one that is drawn in one batch and whose copy is made
+        while a screen stands still."""
+        self.name, self.density, self.whole = name, density, whole
         self.pictures = {}
         self.frames = {}
 
@@ -67,18 +78,28 @@ class Sheet:
         sizes = {key: picture.size for key, picture in self.pictures.items()}
         area = sum((w + PADDING) * (h + PADDING) for w, h in sizes.values())
         widest = max(w for w, _ in sizes.values()) + 2 * PADDING
-        width = min(MAX_SIDE, max(widest, math.ceil(1.1 * math.sqrt(area))))
-        corners, height = shelve(sizes, width)
-        if height > MAX_SIDE:
-            raise ValueError(f"the sheet {self.name} needs {width} x {height} pixels")
+        if self.whole or 1.1 * area <= PAGE_PIXELS:
+            width = min(MAX_SIDE, max(widest, math.ceil(1.1 * math.sqrt(area))))
+            corners, heights = shelve(sizes, width)
+        else:
+            width = max(widest, math.isqrt(PAGE_PIXELS))
+            corners, heights = shelve(sizes, width, PAGE_PIXELS // width)
+        if max(heights) > MAX_SIDE:
+            raise ValueError(f"the sheet {self.name} needs {width} x {max(heights)} pixels")
 
-        texture = Image.new("RGBA", (width, height))
-        for key, corner in corners.items():
-            texture.paste(self.pictures[key], corner)
-        texture_name = f"{self.name}.pvr.ccz"
-        (out / texture_name).write_bytes(MAGIC + struct.pack("<II", width, height) + zlib.compress(texture.tobytes()))
+        names = [f"{self.name}.pvr.ccz"] + [f"{self.name}-{page + 1}.pvr.ccz" for page in range(1, len(heights))]
+        for page, (texture_name, height) in enumerate(zip(names, heights)):
+            texture = Image.new("RGBA", (width, height))
+            for key, (on, *corner) in corners.items():
+                if on == page:
+                    texture.paste(self.pictures[key], tuple(corner))
+            (out / texture_name).write_bytes(MAGIC + struct.pack("<II", width, height) +
+                                             zlib.compress(texture.tobytes()))
 
-        frames = {name: {"x": corners[key][0], "y": corners[key][1], **trim}
-                  for name, (key, trim) in self.frames.items()}
-        metadata = {"texture": texture_name, "density": float(self.density)}
+        def place(key):
+            page, x, y = corners[key]
+            return {"x": x, "y": y, **({"texture": names[page]} if len(names) > 1 else {})}
+
+        frames = {name: {**place(key), **trim} for name, (key, trim) in self.frames.items()}
+        metadata = {"texture": names[0], "density": float(self.density)}
         (out / f"{self.name}.plist").write_bytes(plistlib.dumps({"metadata": metadata, "frames": frames}))

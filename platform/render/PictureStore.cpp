@@ -136,7 +136,8 @@ SDL_Texture* PictureStore::picture(Texture& texture, bool patient) {
     if (stored.state != State::onDriver) {
         if (mayWait) startDecoding(stored);
         // Of many new pictures, those that the frame has no time left for wait for the next.
-        if (mayWait && (stored.state == State::decoding || workAhead::isOver())) {
+        const bool unfit = stored.state == State::decoded && !fitsInFrame(texture);
+        if (mayWait && (stored.state == State::decoding || workAhead::isOver() || unfit)) {
             waiting = true;
             return nullptr;
         }
@@ -220,8 +221,10 @@ void PictureStore::sendAhead() {
 }
 
 bool PictureStore::fitsInFrame(const Texture& texture) const {
-    const double seconds = creationSecondsPerPixel * texture.size().width * texture.size().height;
-    return seconds <= workAhead::secondsPerFrame - workAhead::secondsSpent() || workAhead::secondsSpent() == 0;
+    const double pixels = static_cast<double>(texture.size().width) * texture.size().height;
+    if (pixels > largestCopyInFrame) return false;
+    return creationSecondsPerPixel * pixels <= workAhead::secondsPerFrame - workAhead::secondsSpent() ||
+           workAhead::secondsSpent() == 0;
 }
 
 void PictureStore::makeKept() {

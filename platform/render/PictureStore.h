@@ -38,6 +38,9 @@ public:
     /// The driver's copies that were not drawn in the last frame are let go of above this, the stalest first; the
     /// kept ones come on top.
     static constexpr std::size_t driverBudget = 96 << 20;
+    /// The most pixels of a driver's copy that a frame makes: those of a backdrop, or of two pages of a sheet or a
+    /// map. A larger picture's copy waits for a still screen if it is kept, or else for as long as its draw may wait.
+    static constexpr double largestCopyInFrame = 2 << 20;
     static constexpr int glyphPageSide = 1024;
 
     struct StoredGlyph {
@@ -61,7 +64,7 @@ public:
 
     /// Null when the picture is broken. A `patient` caller also gets null, and `isWaiting()` true, while the worker
     /// still decodes the picture, its pixels still go to the driver a part a frame, or the frame has no time left for
-    /// a new one, for a few frames at most.
+    /// a new one or for making its copy, for a few frames at most.
     SDL_Texture* picture(Texture& texture, bool patient = false);
     /// Whether a picture or character asked for in this frame was not ready.
     bool isWaiting() const { return waiting; }
@@ -129,8 +132,9 @@ private:
     void startUpload(Record& record);
     /// Sends rows until none are left or, unless `all`, the frame's time for that has run out.
     void sendRows(Record& record, bool all);
-    /// Whether the driver's copy of that picture, which is made all at once, can be made ahead in this frame: when it
-    /// takes no more than the time left, or in a frame that has done no other work ahead.
+    /// Whether the driver's copy of that picture, which is made all at once, can be made in this frame: one no larger
+    /// than `largestCopyInFrame`, when it takes no more than the time left for work ahead or in a frame that has done
+    /// no work ahead yet.
     bool fitsInFrame(const Texture& texture) const;
     /// The one place where records go.
     void letGo();

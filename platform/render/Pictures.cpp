@@ -1,5 +1,6 @@
 #include "render/Pictures.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -19,6 +20,7 @@ constexpr float loosePixelsPerPoint = 2;
 struct FrameList {
     struct Place {
         std::string name;
+        std::string texture;  ///< the page that it lies on, when not the first
         Rect source;
         Rect trimmed;
         Size size;
@@ -31,7 +33,7 @@ struct Cache {
     std::unordered_map<std::string, Handle<Texture>> textures;
     std::unordered_map<std::string, Handle<Frame>> frames;
     std::unordered_map<std::string, Handle<Animation>> animations;
-    std::unordered_map<std::string, Handle<Texture>> lists;  ///< those added, with their sheets
+    std::unordered_map<std::string, std::vector<Handle<Texture>>> lists;  ///< those added, with their sheets' pages
     struct ReadAhead {
         std::string name;
         bool kept = false;
@@ -60,6 +62,7 @@ FrameList::Place placeOnSheet(const char* name, pugi::xml_node description, floa
     const auto pixels = [&](const char* key) { return static_cast<float>(entry(description, key).text().as_int()); };
     const Size size{pixels("sourceWidth") / density, pixels("sourceHeight") / density};
     return {name,
+            entry(description, "texture").text().get(),
             {{pixels("x"), pixels("y")}, {pixels("width"), pixels("height")}},
             {{pixels("left") / density, size.height - (pixels("top") + pixels("height")) / density},
              {pixels("width") / density, pixels("height") / density}},
@@ -127,18 +130,26 @@ void addFrames(const std::string& list) {
         // What the worker has not finished is read again rather than waited for.
         read = readList(path);
     }
-    Texture* sheet = read ? texture(read->texture) : nullptr;
-    if (!sheet) return log::missing("the frame list \"{}\" is absent or broken", list);
+    std::unordered_map<std::string, Handle<Texture>> pages;
+    const auto page = [&](const std::string& name) -> Texture* {
+        if (const auto found = pages.find(name); found != pages.end()) return found->second;
+        return pages[name] = texture(name);
+    };
+    const bool whole = read && page(read->texture) && std::ranges::all_of(read->frames, [&](const auto& place) {
+                           return place.texture.empty() || page(place.texture);
+                       });
+    if (!whole) return log::missing("the frame list \"{}\" is absent or broken", list);
 
     for (auto& place : read->frames) {
         auto* frame = make<Frame>();
-        frame->texture = sheet;
+        frame->texture = page(place.texture.empty() ? read->texture : place.texture);
         frame->source = place.source;
         frame->trimmed = place.trimmed;
         frame->size = place.size;
         cache().frames[std::move(place.name)] = frame;
     }
-    cache().lists.emplace(list, sheet);
+    auto& sheets = cache().lists[list];
+    for (auto& [name, sheet] : pages) sheets.push_back(std::move(sheet));
 }
 
 void keepReady(const std::string& list) {
@@ -151,7 +162,7 @@ void keepReady(const std::string& list) {
     }
     addFrames(list);
     if (const auto added = cache().lists.find(list); added != cache().lists.end()) {
-        PictureStore::get().keep(*added->second);
+        for (const auto& sheet : added->second) PictureStore::get().keep(*sheet);
     }
 }
 

@@ -23,14 +23,14 @@ struct Animation : Ref {
 
 namespace pictures {
 
-/// Makes the frames of a property list known by their names. A list is read once.
+/// Makes the frames of a property list known by their names, each on its page of the sheet. A list is read once.
 void addFrames(const std::string& list);
 /// Starts reading the list on a worker thread, for an `addFrames` to come, which takes what the worker read once it
 /// is there and else reads the list itself.
 void readFramesAhead(const std::string& list);
 /// Whether `addFrames` would find the list read, or have to read it: false only while the worker reads it.
 bool areFramesRead(const std::string& list);
-/// Adds the list once a worker has read it, and keeps its sheet with the graphics driver until `forgetAll`, for
+/// Adds the list once a worker has read it, and keeps its sheet's pages with the graphics driver until `forgetAll`, for
 /// scenes to come that show much of it at once: the driver's copy is made while the screen stands still.
 void keepReady(const std::string& list);
 

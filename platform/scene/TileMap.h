@@ -1,4 +1,4 @@
-// A map from a TMX file: orthogonal, one embedded tileset, layers in CSV.
+// A map from a TMX file: orthogonal, embedded tilesets, layers in CSV.
 #pragma once
 
 #include "render/Pictures.h"
@@ -19,10 +19,11 @@ private:
     bool read(const std::string& file);
 
     struct Tile {
+        Texture* tileset;  ///< held by `tilesets`
         Rect source;
         Rect place;
     };
-    Handle<Texture> tileset;
+    std::vector<Handle<Texture>> tilesets;
     std::vector<Tile> tiles;
 };
 

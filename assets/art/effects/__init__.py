@@ -8,8 +8,9 @@ INTERFACE_EFFECT_SIDE = 200
 
 
 def build(out):
-    for name, painters, side in (("skills", battle.PAINTERS, BATTLE_EFFECT_SIDE),
-                                 ("uiEffect", interface.PAINTERS, INTERFACE_EFFECT_SIDE)):
-        sheet = Sheet(name, DENSITY)
+    # The battle's sheet is made ready with the driver ahead of the battle, and stays whole.
+    for name, painters, side, whole in (("skills", battle.PAINTERS, BATTLE_EFFECT_SIDE, True),
+                                        ("uiEffect", interface.PAINTERS, INTERFACE_EFFECT_SIDE, False)):
+        sheet = Sheet(name, DENSITY, whole)
         add_effects(sheet, painters, side)
         sheet.save(out)

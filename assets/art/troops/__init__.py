@@ -53,7 +53,8 @@ def troop_picture(path, figure):
 
 
 def build(out):
-    sheet = Sheet("soldier", DENSITY)
+    # Made ready with the driver ahead of the battle, and drawn in one batch.
+    sheet = Sheet("soldier", DENSITY, whole=True)
     soldiers, commanders = cast.soldiers(), cast.commanders()
     for row in rows("t_model_info"):
         model = int(row["f_id"])

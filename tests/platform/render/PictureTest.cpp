@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "base/Utf8.h"
@@ -291,6 +292,78 @@ TEST_F(Pictures, APatientWindowLeavesOutNoPictureOfAFrameItCallsComplete) {
     for (; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
     EXPECT_LE(frames, 20) << "a slow worker is not waited for long";
     EXPECT_EQ(offscreen().drawNow().quads, 2);
+}
+
+TEST_F(Pictures, AFrameMakesNoDriversCopyLargerThanItHasTheTimeFor) {
+    offscreen().setPatient(true);
+    // A backdrop's copy is made in a frame that has done no other work ahead; a sheet kept whole, which is larger,
+    // waits for as long as the frame may wait for it.
+    for (const auto& [file, fewestFrames, mostFrames] :
+         {std::tuple{"backdrop/hall.jpg", 0, 2}, {"soldier.pvr.ccz", 15, 25}}) {
+        Texture* picture = pictures::texture(file);
+        store().ask(*picture);
+        ASSERT_TRUE(awaitWorkers([&] { return stateOf(*picture) != PictureStore::State::decoding; })) << file;
+        show(file);
+        int frames = 0;
+        for (; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
+        EXPECT_GE(frames, fewestFrames) << file;
+        EXPECT_LE(frames, mostFrames) << file;
+        EXPECT_EQ(stateOf(*picture), PictureStore::State::onDriver) << file;
+        scene()->removeAllChildren();
+    }
+}
+
+TEST_F(Pictures, EveryPictureButTheSheetsMadeAheadFitsAFrame) {
+    // The battle's sheets go to the driver while the title stands still, and are drawn whole.
+    const std::set<std::string> madeAhead = {"soldier.pvr.ccz", "skills.pvr.ccz"};
+    int pictureFiles = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KESTAL_RESOURCES)) {
+        const std::string name = std::filesystem::relative(entry.path(), KESTAL_RESOURCES).generic_string();
+        const bool isPicture = name.ends_with(".jpg") || name.ends_with(".png") || name.ends_with(".pvr.ccz");
+        if (!entry.is_regular_file() || !isPicture || madeAhead.contains(name)) continue;
+        ++pictureFiles;
+        const Texture* picture = pictures::texture(name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_LE(picture->size().width * picture->size().height, PictureStore::largestCopyInFrame) << name;
+    }
+    EXPECT_GT(pictureFiles, 100);
+}
+
+TEST_F(Pictures, TheFramesOfASheetInPagesLieOnTheirPages) {
+    const auto icon = files::read("tubiao2.png");
+    ASSERT_TRUE(icon);
+    files::setSearchPaths({dataFolder.path()});
+    files::replace(dataFolder / "first.png", *icon);
+    files::replace(dataFolder / "second.png", *icon);
+    const auto list = [](const char* secondPage) {
+        const auto place = [](const char* name, const char* page) {
+            return fmt::format(
+                "<key>{}</key><dict>{}<key>x</key><integer>2</integer><key>y</key><integer>2</integer>"
+                "<key>width</key><integer>8</integer><key>height</key><integer>8</integer>"
+                "<key>sourceWidth</key><integer>8</integer><key>sourceHeight</key><integer>8</integer>"
+                "</dict>",
+                name, page ? fmt::format("<key>texture</key><string>{}</string>", page) : "");
+        };
+        return fmt::format(
+            "<plist><dict><key>frames</key><dict>{}{}</dict><key>metadata</key><dict><key>density"
+            "</key><real>2</real><key>texture</key><string>first.png</string></dict></dict></plist>",
+            place("one.png", nullptr), place("two.png", secondPage));
+    };
+    files::replace(dataFolder / "paged.plist", list("second.png"));
+    pictures::addFrames("paged.plist");
+    pictures::keepReady("paged.plist");
+    ASSERT_TRUE(pictures::find("one.png") && pictures::find("two.png"));
+    EXPECT_EQ(pictures::find("one.png")->texture, pictures::texture("first.png"));
+    EXPECT_EQ(pictures::find("two.png")->texture, pictures::texture("second.png"));
+    for (const auto* page : {"first.png", "second.png"}) {
+        EXPECT_TRUE(awaitWorkers([&] { return stateOf(*pictures::texture(page)) == PictureStore::State::decoded; }))
+            << page << " is kept ready";
+    }
+
+    tolerateMissing();
+    files::replace(dataFolder / "unpaged.plist", list("third.png"));
+    pictures::addFrames("unpaged.plist");
+    EXPECT_TRUE(logged("unpaged.plist")) << "a page that is not there breaks its list";
 }
 
 TEST_F(Pictures, AFrameOfManyNewCharactersRendersWhatItHasTheTimeForAndIsNotShownTillAllAre) {

@@ -247,6 +247,25 @@ TEST_F(Scene, PlacesPassThroughAnchorScaleAndClockwiseRotation) {
     EXPECT_LT(parent->fromWorld({500, 200}).distanceTo({100, 20}), 0.01f);
 }
 
+TEST_F(Scene, AMapDrawsEachTileFromItsOwnTileset) {
+    const auto icon = files::read("tubiao2.png"), backdrop = files::read("sceneBack.jpg");
+    ASSERT_TRUE(icon && backdrop);
+    files::setSearchPaths({dataFolder.path()});
+    files::replace(dataFolder / "upper.png", *icon);
+    files::replace(dataFolder / "lower.jpg", *backdrop);
+    // Two rows of two tiles, a tileset for each row.
+    files::replace(dataFolder / "paged.tmx", R"(<map width="2" height="2" tilewidth="16" tileheight="16">
+        <tileset firstgid="1" columns="2" tilewidth="8" tileheight="8"><image source="upper.png"/></tileset>
+        <tileset firstgid="3" columns="2" tilewidth="8" tileheight="8"><image source="lower.jpg"/></tileset>
+        <layer><data encoding="csv">1,2,3,4</data></layer></map>)");
+    auto* map = TileMap::create("paged.tmx");
+    ASSERT_TRUE(map);
+    scene()->addChild(map);
+    const auto drawn = offscreen().drawNow();
+    EXPECT_EQ(drawn.quads, 4);
+    EXPECT_EQ(drawn.drawCalls, 2) << "one a tileset";
+}
+
 TEST_F(Scene, BrokenPicturesSheetsAndMapsAreLoggedByName) {
     tolerateMissing();
     files::setSearchPaths({dataFolder.path()});
