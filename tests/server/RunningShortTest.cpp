@@ -132,14 +132,23 @@ void diskFull(const std::string& errors, int stepsWhileFull) {
                 testing::ElementsAre(1, 2, 3, 4, 5, 200, 201, 202, 203, 204));
 }
 
+/// A server whose updates folder holds one package of that size, once it answers.
+struct ServingAPackage {
+    explicit ServingAPackage(size_t size)
+        : package(writePackage(folder.path(), size)), server({"--port", "0", "--data-dir", folder.path()}) {
+        answerTime(server.port());
+        memoryAtStart = server.memoryNow();
+    }
+    kestal::test::TempFolder folder;
+    std::string package;
+    Program server;
+    long memoryAtStart = 0;
+};
+
 void unreadPackages() {
     constexpr int readers = 20;
-    constexpr size_t size = 20 << 20;
-    const kestal::test::TempFolder folder;
-    const auto package = writePackage(folder.path(), size);
-    Program server({"--port", "0", "--data-dir", folder.path()});
-    answerTime(server.port());
-    const long memoryAtStart = server.memoryNow();
+    const ServingAPackage serving(20 << 20);
+    const auto& [folder, package, server, memoryAtStart] = serving;
 
     // Each reads the head of the answer, which comes once the server has begun to send it, and no more.
     std::vector<int> connections;
@@ -162,11 +171,8 @@ void unreadPackages() {
 
 void rangeOfManyParts() {
     constexpr size_t size = 1 << 20;
-    const kestal::test::TempFolder folder;
-    const auto package = writePackage(folder.path(), size);
-    Program server({"--port", "0", "--data-dir", folder.path()});
-    answerTime(server.port());
-    const long memoryAtStart = server.memoryNow();
+    const ServingAPackage serving(size);
+    const auto& [folder, package, server, memoryAtStart] = serving;
 
     std::string parts = "bytes=0-";
     for (int part = 1; part < 1000; ++part) parts += ",0-";
