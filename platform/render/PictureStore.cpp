@@ -88,11 +88,15 @@ void PictureStore::ask(Texture& texture) {
 void PictureStore::keep(Texture& texture) {
     Record& stored = record(texture);
     stored.kept = true;
+    stored.letGoOf = false;
     if (stored.state == State::asked) startDecoding(stored);
 }
 
 void PictureStore::letGoOfKept() {
-    for (auto& [texture, stored] : records) stored.kept = false;
+    for (auto& [texture, stored] : records) {
+        stored.letGoOf = stored.letGoOf || stored.kept;
+        stored.kept = false;
+    }
 }
 
 void PictureStore::startDecoding(Record& stored) {
@@ -229,6 +233,14 @@ bool PictureStore::fitsInFrame(const Texture& texture) const {
 
 void PictureStore::makeKept() {
     if (!renderer) return;
+    // Freeing a large copy takes a frame's time, which a still screen has to spare; and the new kept copies then take
+    // the place of the old rather than come on top of them.
+    for (auto& [texture, stored] : records) {
+        if (stored.letGoOf && stored.state == State::onDriver && stored.lastDrawn + 1 < frame) {
+            become(stored, State::asked);
+        }
+    }
+    freeOverBudget(true);
     for (auto& [texture, stored] : records) {
         if (!stored.kept || !stored.texture) continue;
         if (stored.state == State::asked) startDecoding(stored);
@@ -252,20 +264,7 @@ void PictureStore::letGo() {
         const bool expired = stored.state == State::decoded && now - stored.decodedAt > longestWait;
         if (counted(stored.state) && (!stored.texture || expired)) become(stored, State::asked);
     }
-    // The driver's copies that have gone unused for longest, but none that this frame has drawn, nor any kept.
-    std::size_t onDriver = 0;
-    std::vector<std::pair<std::uint64_t, const Texture*>> stalest;
-    for (const auto& [texture, stored] : records) {
-        if (stored.kept || stored.state != State::onDriver) continue;
-        onDriver += stored.bytes;
-        if (stored.lastDrawn != frame) stalest.emplace_back(stored.lastDrawn, texture);
-    }
-    std::ranges::sort(stalest);
-    for (auto candidate = stalest.begin(); onDriver > driverBudget && candidate != stalest.end(); ++candidate) {
-        Record& stale = records.at(candidate->second);
-        onDriver -= stale.bytes;
-        become(stale, State::asked);
-    }
+    freeOverBudget(false);
     // A record that holds nothing goes, unless it is kept or this frame waits for it: the pictures' cache still
     // knows its file.
     std::erase_if(records, [this](const auto& entry) {
@@ -273,6 +272,29 @@ void PictureStore::letGo() {
         return stored.state == State::asked &&
                (!stored.texture || (!stored.kept && !(stored.wanted && stored.lastDrawn == frame)));
     });
+}
+
+void PictureStore::freeOverBudget(bool still) {
+    // The driver's copies that have gone unused for longest, but none that the last frame drew, nor any kept.
+    const std::uint64_t lastFrame = still ? frame - 1 : frame;
+    std::size_t onDriver = 0;
+    std::vector<std::pair<std::uint64_t, const Texture*>> stalest;
+    for (const auto& [texture, stored] : records) {
+        if (stored.kept || stored.state != State::onDriver) continue;
+        onDriver += stored.bytes;
+        if (stored.lastDrawn < lastFrame) stalest.emplace_back(stored.lastDrawn, texture);
+    }
+    std::ranges::sort(stalest);
+    // The driver takes the longer to free a copy the larger it is, as it does to make one: a frame frees copies
+    // while its time ahead lasts, and none larger than it would make, unless the driver holds twice its budget.
+    for (auto candidate = stalest.begin(); onDriver > driverBudget && candidate != stalest.end(); ++candidate) {
+        Record& stale = records.at(candidate->second);
+        const bool large = static_cast<double>(stale.bytes / sizeof(std::uint32_t)) > largestCopyInFrame;
+        if (!still && onDriver <= 2 * driverBudget && (large || workAhead::isOver())) continue;
+        const workAhead::Spending spending;
+        onDriver -= stale.bytes;
+        become(stale, State::asked);
+    }
 }
 
 PictureStore::State PictureStore::state(const Texture& texture) const {

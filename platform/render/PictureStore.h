@@ -35,8 +35,8 @@ public:
     /// `longestWait` are let go.
     static constexpr std::size_t decodedBudget = 96 << 20;
     static constexpr auto longestWait = std::chrono::seconds(5);
-    /// The driver's copies that were not drawn in the last frame are let go of above this, the stalest first; the
-    /// kept ones come on top.
+    /// The driver's copies that were not drawn in the last frame are let go of above this, the stalest first, as the
+    /// frames have the time for it, and at once above twice this; the kept ones come on top.
     static constexpr std::size_t driverBudget = 96 << 20;
     /// The most pixels of a driver's copy that a frame makes: those of a backdrop, or of two pages of a sheet or a
     /// map. A larger picture's copy waits for a still screen if it is kept, or else for as long as its draw may wait.
@@ -60,6 +60,7 @@ public:
     /// For pictures that many scenes to come show at once: its pixels are decoded now, and the driver's copy is made
     /// while the screen stands still and is kept, drawn or not, until `letGoOfKept`.
     void keep(Texture& texture);
+    /// The copies let go of, which are large, are freed while the screen stands still unless a frame draws them.
     void letGoOfKept();
 
     /// Null when the picture is broken. A `patient` caller also gets null, and `isWaiting()` true, while the worker
@@ -80,8 +81,9 @@ public:
     /// Ends the frame that has drawn: sends ahead, and lets go of what is over its time or budget. Nothing handed out
     /// before may be used afterwards.
     void endFrame();
-    /// While the screen stands still: makes and fills the driver's copies of the kept pictures whose pixels are
-    /// decoded, and has those of the others decoded.
+    /// While the screen stands still: frees the copies let go of as kept, and those over the budget, that the last
+    /// frame did not draw; then makes and fills the driver's copies of the kept pictures whose pixels are decoded, and
+    /// has those of the others decoded.
     void makeKept();
     /// Counts the times that driver textures were freed, after which a new one may have the address of an old one.
     std::uint64_t losses() const { return freed; }
@@ -111,6 +113,7 @@ private:
         std::uint64_t firstWanted = 0;
         bool wanted = false;  ///< drawn at least once
         bool kept = false;
+        bool letGoOf = false;  ///< kept until `letGoOfKept`
     };
 
     PictureStore() = default;
@@ -138,6 +141,9 @@ private:
     bool fitsInFrame(const Texture& texture) const;
     /// The one place where records go.
     void letGo();
+    /// Frees the driver's copies over its budget that the last frame did not draw, the stalest first: in a frame
+    /// those that it has the time for, and while the screen stands still any.
+    void freeOverBudget(bool still);
     void freeGlyphs();
     StoredGlyph store(char32_t character, int pixelSize, int outlinePixels);
     static std::uint64_t glyphKey(char32_t character, int pixelSize, int outlinePixels) {

@@ -166,6 +166,10 @@ void keepReady(const std::string& list) {
     }
 }
 
+void keepPictureReady(const std::string& file) {
+    if (Texture* picture = texture(file)) PictureStore::get().keep(*picture);
+}
+
 Frame* find(const std::string& name) {
     if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
         PictureStore::get().ask(*found->second->texture);

@@ -33,6 +33,8 @@ bool areFramesRead(const std::string& list);
 /// Adds the list once a worker has read it, and keeps its sheet's pages with the graphics driver until `forgetAll`, for
 /// scenes to come that show much of it at once: the driver's copy is made while the screen stands still.
 void keepReady(const std::string& list);
+/// The same for a picture of its own, such as a backdrop too large for its copy to be made in a frame.
+void keepPictureReady(const std::string& file);
 
 /// The frame of that name, or else the file, at two pixels to a point. Null, with a line in the log, when there is
 /// neither. Its pixels start being decoded, for it is about to be drawn.

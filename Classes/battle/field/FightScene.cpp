@@ -17,6 +17,8 @@ constexpr float clockInterval = 1;
 constexpr float hudInterval = 0.5f;
 constexpr float resultDelay = 1;
 constexpr std::array frameLists{"soldier.plist", "skills.plist"};
+/// The preview's, which every battle opens with.
+constexpr auto previewBackdrop = "backdrop/camp.jpg";
 /// For the worker that reads the frame lists, before they are read here.
 constexpr int mostFramesWaited = 4;
 /// Raised in one frame of the fade.
@@ -102,6 +104,7 @@ bool FightScene::init() {
 
 void FightScene::keepPicturesReady() {
     for (const char* list : frameLists) pictures::keepReady(list);
+    pictures::keepPictureReady(previewBackdrop);
 }
 
 // The earlier scene stays on show until the fade is at its darkest, and its units must not meet this one's.

@@ -443,12 +443,19 @@ TEST_F(Pictures, PixelsDecodedAgainWaitTheirOwnTimeForTheirFirstDraw) {
     for (int frames = 0; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
     const auto firstDecoded = Clock::now();
     // Its copy goes, for others fill the store and it is no longer drawn.
+    const Handle<Texture> first = picture->frame()->texture;
     picture->removeFromParent();
     std::vector<Sprite*> others;
     for (const std::string& name : largePictures()) {
         if (name != "backdrop/hall.jpg") others.push_back(show(name));
     }
     for (int frames = 0; frames < 60 && offscreen().drawNow().incomplete; ++frames) frame();
+    // As the frames have the time for it.
+    for (int frames = 0; frames < 60 && stateOf(*first) == PictureStore::State::onDriver; ++frames) {
+        frame();
+        offscreen().drawNow();
+    }
+    ASSERT_NE(stateOf(*first), PictureStore::State::onDriver);
     for (Sprite* other : others) other->removeFromParent();
 
     // Asked for again halfway through the time that pixels may wait, and still waiting when that time has run out
@@ -485,6 +492,55 @@ TEST_F(Pictures, AKeptSheetGoesToTheDriverOnlyWhileTheScreenStandsStill) {
     EXPECT_EQ(stateOf(*sheet), PictureStore::State::onDriver) << "a still one has";
     for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
     EXPECT_EQ(stateOf(*sheet), PictureStore::State::onDriver) << "and it stays with the driver";
+}
+
+TEST_F(Pictures, AKeptSheetLetGoOfLeavesTheDriverOnTheNextStillScreen) {
+    NoLifecycle application;
+    pictures::keepReady("skills.plist");
+    ASSERT_TRUE(awaitWorkers([] { return pictures::areFramesRead("skills.plist"); }));
+    Texture* sheet = pictures::find("arrow_rain_0002.png")->texture;
+    for (int frames = 0; frames < 600 && stateOf(*sheet) != PictureStore::State::onDriver; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        offscreen().runFrame(application);
+    }
+    ASSERT_EQ(stateOf(*sheet), PictureStore::State::onDriver);
+
+    // As when a package has replaced the files: within the budget, but nothing will draw this copy again.
+    Sprite* moving = show("tubiao2.png");
+    moving->run(act::forever(act::rotateBy(1, 360)));
+    pictures::forgetAll();
+    for (int frame = 0; frame < 5; ++frame) offscreen().runFrame(application);
+    EXPECT_EQ(stateOf(*sheet), PictureStore::State::onDriver) << "a moving screen has no time to free it";
+    moving->stopActions();
+    for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
+    EXPECT_EQ(stateOf(*sheet), PictureStore::State::asked) << "a still one has";
+}
+
+TEST_F(Pictures, AFrameOverTheBudgetFreesNoCopyLargerThanItWouldMake) {
+    NoLifecycle application;
+    // A sheet's copy, which is larger than a frame makes, no longer on show.
+    pictures::addFrames("soldier.plist");
+    Sprite* shown = show("buff_attack_up_0001.png");
+    offscreen().drawNow();
+    const Handle<Texture> sheet = shown->frame()->texture;
+    ASSERT_EQ(stateOf(*sheet), PictureStore::State::onDriver);
+    shown->removeFromParent();
+    offscreen().drawNow();
+
+    // More than the budget, but less than twice it, drawn every frame of a moving screen.
+    std::vector<Texture*> drawn;
+    for (const std::string& picture : largePictures()) drawn.push_back(show(picture)->frame()->texture);
+    Sprite* moving = show("tubiao2.png");
+    moving->run(act::forever(act::rotateBy(1, 360)));
+    for (int frame = 0; frame < 5; ++frame) offscreen().runFrame(application);
+    EXPECT_EQ(stateOf(*sheet), PictureStore::State::onDriver) << "freeing it would take more than a frame's share";
+    EXPECT_TRUE(std::ranges::all_of(drawn, [](const Texture* each) {
+        return stateOf(*each) == PictureStore::State::onDriver;
+    })) << "nothing on show is freed for it";
+
+    moving->stopActions();
+    for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
+    EXPECT_EQ(stateOf(*sheet), PictureStore::State::asked) << "a still screen has the time";
 }
 
 TEST_F(Pictures, AFrameListReadAheadHasTheFramesOfOneReadAtOnce) {
