@@ -68,6 +68,7 @@ void PictureStore::become(Record& stored, State state) {
         stored.copy.reset();
         ++freed;
     }
+    if (state != State::onDriver) stored.letGoOf = false;
     // Last, for it may be the picture's last holder.
     if (state != State::onDriver) stored.holding = nullptr;
     if (state == State::asked) dropPixels(stored);
@@ -94,7 +95,7 @@ void PictureStore::keep(Texture& texture) {
 
 void PictureStore::letGoOfKept() {
     for (auto& [texture, stored] : records) {
-        stored.letGoOf = stored.letGoOf || stored.kept;
+        stored.letGoOf = stored.letGoOf || (stored.kept && stored.state == State::onDriver);
         stored.kept = false;
     }
 }
@@ -236,9 +237,7 @@ void PictureStore::makeKept() {
     // Freeing a large copy takes a frame's time, which a still screen has to spare; and the new kept copies then take
     // the place of the old rather than come on top of them.
     for (auto& [texture, stored] : records) {
-        if (stored.letGoOf && stored.state == State::onDriver && stored.lastDrawn + 1 < frame) {
-            become(stored, State::asked);
-        }
+        if (stored.letGoOf && stored.lastDrawn + 1 < frame) become(stored, State::asked);
     }
     freeOverBudget(true);
     for (auto& [texture, stored] : records) {

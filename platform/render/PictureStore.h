@@ -113,7 +113,7 @@ private:
         std::uint64_t firstWanted = 0;
         bool wanted = false;  ///< drawn at least once
         bool kept = false;
-        bool letGoOf = false;  ///< kept until `letGoOfKept`
+        bool letGoOf = false;  ///< kept until `letGoOfKept`, and its copy with the driver since
     };
 
     PictureStore() = default;
