@@ -3,10 +3,13 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <sqlite3.h>
 
+#include "audio/Audio.h"
 #include "core/app/BuildSettings.h"
 #include "core/app/Scenes.h"
 #include "core/data/SqliteHelper.h"
 #include "core/ui/GlobalMessage.h"
+#include "core/ui/Guidelines.h"
+#include "core/ui/Sounds.h"
 #include "java/Java.h"
 #include "support/Battles.h"
 
@@ -182,6 +185,40 @@ void GameTest::script(int requestCode, int answerCode, const google::protobuf::M
     script(requestCode, [response = responseWith(answerCode, answer.SerializePartialAsString())](const Request&) {
         return response;
     });
+}
+
+bool GameTest::tutorialHeardBeforeClick(Widget* pressed) {
+    constexpr int stepId = 99'999;
+    auto& data = gameData();
+    auto* step = make<GuideValue>();
+    step->f_id = stepId;
+    step->f_guide_type = 1;
+    step->f_context = "0";
+    step->f_button_name = pressed->name();
+    const Vec2 place = reach(pressed) - layoutOffset();
+    step->f_position_x = static_cast<int>(place.x);
+    step->f_position_y = static_cast<int>(place.y);
+    const auto guides = std::exchange(data.guides, {});
+    const bool guideEnabled = std::exchange(data.guideEnabled, true);
+    data.guides[static_cast<int>(data.currentSceneId)].emplace_back(step);
+    Guidelines::check();
+    frame();
+
+    std::optional<bool> heardFirst;
+    audio::observe([&](const std::string& name) {
+        sounds.push_back(name);
+        if (name == sound::click && !heardFirst) heardFirst = data.guideDoneLocal.contains(std::to_string(stepId));
+    });
+    tap(pressed);
+    audio::observe([this](const std::string& name) { sounds.push_back(name); });
+    if (data.guideLayer) {
+        data.guideLayer->removeFromParent();
+        data.guideLayer = nullptr;
+    }
+    data.guideDoneLocal.erase(std::to_string(stepId));
+    data.guides = guides;
+    data.guideEnabled = guideEnabled;
+    return heardFirst.value_or(false);
 }
 
 void GameTest::refuseNext(int requestCode) {

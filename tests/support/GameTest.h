@@ -78,6 +78,10 @@ protected:
         return Answer{.payload = found->payload}.as<Message>();
     }
 
+    /// Taps the widget while a step of the tutorial waits for it, and tells whether the tutorial had heard of the
+    /// press when the click sounded; false when no click sounded.
+    bool tutorialHeardBeforeClick(Widget* pressed);
+
     /// The texts of the toasts on show, oldest first.
     std::vector<std::string> toasts() const;
     bool heard(const std::string& sound) const { return std::ranges::count(sounds, sound) > 0; }

@@ -148,6 +148,16 @@ std::vector<std::string> Stage::texts(Node* within) const {
     return found;
 }
 
+std::vector<std::string> Stage::textsApart(Node* within, std::initializer_list<const Node*> apart) const {
+    std::vector<std::string> found;
+    for (const auto* label : all<Label>(within)) {
+        bool inside = false;
+        for (const Node* node = label; node && !inside; node = node->parent()) inside = std::ranges::count(apart, node);
+        if (!inside && !label->text().empty()) found.push_back(label->text());
+    }
+    return found;
+}
+
 Widget* Stage::row(int listTag, std::size_t index) const {
     if (index >= rowCount(listTag)) giveUp(fmt::format("list {} has no row {}", listTag, index));
     return find<ListView>(listTag)->rows()[index];

@@ -65,6 +65,8 @@ protected:
     }
     std::string text(int tag, Node* within = nullptr) const { return find<Label>(tag, within)->text(); }
     std::vector<std::string> texts(Node* within = nullptr) const;
+    /// Those within `within` that are not within any of `apart`.
+    std::vector<std::string> textsApart(Node* within, std::initializer_list<const Node*> apart) const;
     Widget* row(int listTag, std::size_t index) const;
     std::size_t rowCount(int listTag) const { return find<ListView>(listTag)->rows().size(); }
 
@@ -82,6 +84,8 @@ protected:
     void drag(Node* from, Node* to);
     /// Taps the field and replaces its text by typing.
     void type(int tag, const std::string& typed);
+    /// Scrolls a widget in a list into view, and gives its centre; ends the test when it is out of the window.
+    Vec2 reach(Node* target);
 
     /// Saves build/gallery/<layout>.png, or <layout>-<variant>.png, after checking that the layout is on show, that
     /// none of its text is cut short and that none of its controls lies out of the window.
@@ -103,7 +107,6 @@ protected:
 
 private:
     std::vector<Node*> visibleNodes(Node* within) const;
-    Vec2 reach(Node* target);
 
     std::vector<std::string> logLines;
     std::atomic<double> elapsed = 0;

@@ -147,13 +147,13 @@ bool BagScene::init() {
             code::resGiftUseResult, code::resComposeUseResult},
            &BagScene::requestHandler);
     updateValue();
-    tabSelectedIndex(BagTab::consumables);
+    tabSelectedIndex(BagTab::consumables, false);
     return true;
 }
 
 void BagScene::updateValue() { showPurses(layout, tag::coins, tag::ingots); }
 
-void BagScene::tabSelectedIndex(BagTab tab) {
+void BagScene::tabSelectedIndex(BagTab tab, bool reselect) {
     selectedCanva = nullptr;
     itemList->clear();
     if (std::exchange(currentTab, tab) != tab) itemList->scrollToTop();
@@ -171,7 +171,13 @@ void BagScene::tabSelectedIndex(BagTab tab) {
         left = left.subspan(inRow);
         row->setSelectCallBack(std::bind_front(&BagScene::selectedHandler, this));
         itemList->append(row);
-        if (row->selectedCell) selectedHandler(row->selectedCell);
+        if (!row->selectedCell) continue;
+        // On opening, the remembered item is what the buttons act on, but it is neither marked nor described.
+        if (reselect) {
+            selectedHandler(row->selectedCell);
+        } else {
+            selectedCanva = row->selectedCell;
+        }
     }
     if (selectedCanva) itemList->reveal(selectedCanva);
 }
@@ -232,7 +238,7 @@ void BagScene::showOtherInfo(const CommonItemValue& record) {
 
 void BagScene::tabSelectedHandler(int tab) {
     reportToGuide(widget(tag::tabs[tab]));
-    tabSelectedIndex(static_cast<BagTab>(tab));
+    tabSelectedIndex(static_cast<BagTab>(tab), true);
 }
 
 void BagScene::selectedHandler(ItemCanva* cell) {
@@ -261,7 +267,7 @@ void BagScene::buttonHandler(Widget* sender) {
 
 void BagScene::requestHandler(const Answer& answer) {
     auto* resultPanel = applyAnswer(answer);
-    tabSelectedIndex(currentTab);
+    tabSelectedIndex(currentTab, true);
     updateValue();
     openPanel(resultPanel);
     if (answer.msgCode == code::resBoxUseResult || answer.msgCode == code::resGiftUseResult) {

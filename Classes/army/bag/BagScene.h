@@ -16,8 +16,9 @@ public:
     static BagScene* create() { return make<BagScene>(); }
     bool init();
 
-    /// Builds the tab's list anew, and selects the remembered item if it is there.
-    void tabSelectedIndex(BagTab tab);
+    /// Builds the tab's list anew, and selects the remembered item if it is there: with its mark and its details only
+    /// when `reselect` is true.
+    void tabSelectedIndex(BagTab tab, bool reselect);
 
 private:
     void updateValue();

@@ -55,7 +55,7 @@ bool ItemCanva::touchBegan(const Touch&) {
 
 bool ListItemBox::init(const Widget* cellTemplate, Items items) {
     const float step = cellTemplate->size().width + cellGap;
-    setSize({capacity * step - cellGap, cellTemplate->size().height});
+    setSize({capacity * cellTemplate->size().width, cellTemplate->size().height});
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* cell = ItemCanva::create(cellTemplate->clone(), *items[i]);
         cell->setPosition({i * step, 0});

@@ -112,7 +112,7 @@ void GeneralsScene::tabSelectedIndex(Tab tab) {
 }
 
 void GeneralsScene::buttonHandler(Widget* sender) {
-    acknowledgeTap(sender);
+    acknowledgeTapGuideFirst(sender);
     if (!currentPet()) return;
     switch (sender->tag()) {
         case tag::addExperience: return open(AddExpPanel::create(currentItem));

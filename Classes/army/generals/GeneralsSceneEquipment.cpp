@@ -29,7 +29,7 @@ constexpr Slot slots[] = {{1043, 3089, 6605, 51172},
 void GeneralsScene::initSlots() {
     for (int slot = 1; slot <= std::ssize(tag::slots); ++slot) {
         widget(tag::slots[slot - 1].button)->onTap([this, slot](Widget* sender) {
-            acknowledgeTap(sender);
+            acknowledgeTapGuideFirst(sender);
             clickItemCanvas(slot);
         });
     }

@@ -29,6 +29,8 @@ constexpr int tick = 54062;
 
 /// Those above it are never offered or ticked unless the player says so.
 constexpr int highestCheapStar = 4;
+/// The faces of the candidates are drawn small.
+constexpr float faceScale = 0.45f;
 
 class StarListItem : public RowWidget {
 public:
@@ -40,7 +42,9 @@ public:
         checkBox = widget<CheckBox>(tag::tick);
         widget<Label>(tag::level)->setNumber(pet.level());
         showName(widget<Label>(tag::name), general.name(), star);
-        widget<Image>(tag::face)->setPicture(general.heroValue ? pictureNamed(general.heroValue->f_res_face) : "");
+        auto* face = widget<Image>(tag::face);
+        face->setPicture(general.heroValue ? pictureNamed(general.heroValue->f_res_face) : "");
+        face->setScale(faceScale);
         showStars(widget<LoadingBar>(tag::stars), widget<Label>(tag::extraStars), star);
     }
 
@@ -104,7 +108,7 @@ void GeneralsScene::selectedStateEvent(CheckBox* filter) {
 }
 
 void GeneralsScene::starButtonHandler(Widget* sender) {
-    acknowledgeTap(sender);
+    acknowledgeTapGuideFirst(sender);
     sender->tag() == tag::tickCheap ? autoSelectedPets() : requestPreview();
 }
 

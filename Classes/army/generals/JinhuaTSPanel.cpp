@@ -67,6 +67,8 @@ bool JinhuaTSPanel::init(const GeneralRef& general, const MsgBeanPet& preview, c
 void JinhuaTSPanel::showGains(const MsgBeanPet& targetPet, const MsgBeanPet& preview) {
     auto* gainList = widget<ListView>(tag::gainList);
     const auto rowTemplate = park(widget(tag::gainRow));
+    // The model row comes first, as the template has it.
+    gainList->append(StarUpPreviewListItem::create(rowTemplate->clone(), "", "", -1));
     const auto add = [&](const char* picture, int textId, std::int64_t after, int before) {
         gainList->append(
             StarUpPreviewListItem::create(rowTemplate->clone(), picture, constantText(textId), after - before));

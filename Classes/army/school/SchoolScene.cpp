@@ -50,7 +50,7 @@ class SchoolListItem : public RowWidget {
 public:
     static SchoolListItem* create(Widget* row) { return make<SchoolListItem>(row); }
 
-    void setUpLevelCallBack(std::function<void(SkillValue*)> callback) { upLevelCallback = std::move(callback); }
+    void setUpLevelCallBack(std::function<void(SchoolListItem*)> callback) { upLevelCallback = std::move(callback); }
 
     void setInfo(SkillValue* record) {
         skill = record;
@@ -74,6 +74,8 @@ public:
         widget(tag::upgradeGroup)->setVisible(!locked && learnt.level < topSkillLevel);
     }
 
+    Handle<SkillValue> skill;
+
 private:
     void showSummon(const RoleSkill& learnt) {
         widget<Label>(tag::troopSize)->setNumber(std::int64_t{skill->f_pet_count} + 1);
@@ -84,12 +86,11 @@ private:
     }
 
     void buttonHandler(Widget* sender) {
-        acknowledgeTap(sender);
-        upLevelCallback(skill);
+        acknowledgeTapGuideFirst(sender);
+        upLevelCallback(this);
     }
 
-    Handle<SkillValue> skill;
-    std::function<void(SkillValue*)> upLevelCallback;
+    std::function<void(SchoolListItem*)> upLevelCallback;
 };
 
 bool SchoolScene::init() {
@@ -102,8 +103,9 @@ bool SchoolScene::init() {
             log::warning("there is no skill {}", id);
             continue;
         }
-        auto* row = skillRows.emplace_back(SchoolListItem::create(rowTemplate->clone()));
+        auto* row = SchoolListItem::create(rowTemplate->clone());
         row->setUpLevelCallBack(std::bind_front(&SchoolScene::upLevelHandler, this));
+        row->onTap([this, row](Widget*) { touchedRow = row; });
         row->setInfo(skill);
         skillList->append(row);
     }
@@ -123,7 +125,10 @@ void SchoolScene::buttonHandler(Widget* sender) {
     currentPanel = openPanel(SkillPointPanel::create());
 }
 
-void SchoolScene::upLevelHandler(SkillValue* skill) { currentPanel = openPanel(StudySkillPanel::create(skill)); }
+void SchoolScene::upLevelHandler(SchoolListItem* row) {
+    touchedRow = row;
+    currentPanel = openPanel(StudySkillPanel::create(row->skill));
+}
 
 void SchoolScene::requestHandler(const Answer& answer) {
     switch (answer.msgCode) {
@@ -139,7 +144,8 @@ void SchoolScene::applyTraining(const res7002SkillUpdate& training) {
     if (training.has_info()) gameData().changeSkillLevel(training.info().skillid(), training.info().skilllevel());
     gameData().add_coin(training.coin());
     gameData().updateItems(training.iteminfo());
-    for (auto* row : skillRows) row->updateShow();
+    // Only the row last touched is redrawn: the others keep the lock of the role's level when the screen was built.
+    if (touchedRow) touchedRow->updateShow();
 }
 
 }  // namespace kestal

@@ -19,11 +19,12 @@ public:
 private:
     void updateValue();
     void buttonHandler(Widget* sender);
-    void upLevelHandler(SkillValue* skill);
+    void upLevelHandler(SchoolListItem* row);
     void requestHandler(const Answer& answer);
     void applyTraining(const res7002SkillUpdate& training);
 
-    std::vector<SchoolListItem*> skillRows;
+    /// The row whose skill an answer of training redraws; none until the player touches one.
+    SchoolListItem* touchedRow = nullptr;
     Weak<PopUpPanel> currentPanel;
 };
 

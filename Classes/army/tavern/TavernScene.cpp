@@ -112,7 +112,7 @@ void TavernScene::drawHandler(DrawKind kind) {
 }
 
 void TavernScene::buttonHandler(Widget* sender) {
-    acknowledgeTap(sender);
+    acknowledgeTapGuideFirst(sender);
     if (shownPet()) openPanel(DetailsPanel::create(*shownPet()));
 }
 

@@ -7,12 +7,22 @@
 namespace kestal {
 
 void GeneralCard::show(Node* view, const MsgBeanPet& pet, const std::string& shownName) const {
+    const auto* hero = showPictures(view, pet);
+    showName(view->widget<Label>(name), shownName.empty() && hero ? hero->f_name : shownName, pet.star());
+}
+
+void GeneralCard::showNamed(Node* view, const MsgBeanPet& pet, const std::string& shownName) const {
+    showPictures(view, pet);
+    showName(view->widget<Label>(name), shownName, pet.star());
+}
+
+const HeroValue* GeneralCard::showPictures(Node* view, const MsgBeanPet& pet) const {
     const auto* hero = SqliteHelper::getInstance()->getHeroInfoWithIndex(pet.modelid());
     if (!hero) log::warning("there is no general {}", pet.modelid());
     view->widget<Image>(face)->setPicture(hero ? pictureNamed(hero->f_res_face) : "");
     view->widget<Image>(troop)->setPicture(hero ? pictureNamed(hero->f_icon_id) : "");
     view->widget<Label>(level)->setNumber(pet.level());
-    showName(view->widget<Label>(name), shownName.empty() && hero ? hero->f_name : shownName, pet.star());
+    return hero;
 }
 
 void FormationGrid::clear() const {

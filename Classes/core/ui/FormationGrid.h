@@ -8,6 +8,8 @@
 
 namespace kestal {
 
+class HeroValue;
+
 /// The tags of a card's widgets.
 struct GeneralCard {
     int face;
@@ -17,6 +19,12 @@ struct GeneralCard {
 
     /// The empty name stands for that of his kind. A general of an unknown kind is logged and has no pictures.
     void show(Node* view, const MsgBeanPet& pet, const std::string& shownName = "") const;
+    /// The same, but with the name as it stands, the empty one too.
+    void showNamed(Node* view, const MsgBeanPet& pet, const std::string& name) const;
+
+private:
+    /// Null for an unknown kind.
+    const HeroValue* showPictures(Node* view, const MsgBeanPet& pet) const;
 };
 
 /// A view onto a layout's slot widgets, whose tags follow one another.

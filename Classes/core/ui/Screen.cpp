@@ -27,4 +27,9 @@ void acknowledgeTap(const Widget* pressed) {
     reportToGuide(pressed);
 }
 
+void acknowledgeTapGuideFirst(const Widget* pressed) {
+    reportToGuide(pressed);
+    audio::playEffect(sound::click);
+}
+
 }  // namespace kestal

@@ -47,6 +47,8 @@ void reportToGuide(const Widget* pressed);
 
 /// How most button handlers begin: the click, then the tutorial.
 void acknowledgeTap(const Widget* pressed);
+/// How the others begin: the tutorial, then the click.
+void acknowledgeTapGuideFirst(const Widget* pressed);
 
 /// The picture that a table names without its ending, by a text or by a number.
 inline std::string pictureNamed(const std::string& stem) { return stem + ".png"; }

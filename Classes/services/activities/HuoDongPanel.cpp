@@ -12,7 +12,6 @@ namespace {
 
 namespace tag {
 constexpr int activityList = 7497;
-constexpr int nothingOn = 7498;
 constexpr int rowTemplate = 7560;
 constexpr int close = 7732;
 
@@ -104,7 +103,6 @@ void HuoDongPanel::updateShow() {
         row->setInfo(info);
         activityList->append(row);
     }
-    widget(tag::nothingOn)->setVisible(activityUi.infos().empty());
 }
 
 void HuoDongPanel::buttonHandler(const MsgBeanActivityUIInfo& info) {

@@ -17,6 +17,9 @@ constexpr int cellMark = 391;
 constexpr int cellGift = 392;
 }  // namespace tag
 
+constexpr int markBehind = -1;
+constexpr int markInFront = 2;
+
 constexpr int columns = 5;
 constexpr Vec2 firstCell{4, 237};
 constexpr Vec2 cellPitch{122, -47};
@@ -86,8 +89,15 @@ void Login30DayPanel::selectedHandler(int day) {
     const Login30Item* selected = cells[day - 1];
     for (auto* cell : cells) cell->setSelected(cell == selected);
     widget(tag::claim)->setEnabled(selected->state == LoginRewardState::claimable);
-    widget(tag::claimedMark)->setVisible(selected->state == LoginRewardState::claimed);
+    showClaimedMark(selected->state);
     updateRewardShow(day);
+}
+
+void Login30DayPanel::showClaimedMark(LoginRewardState state) {
+    Widget* mark = widget(tag::claimedMark);
+    mark->setVisible(state == LoginRewardState::claimed);
+    if (state == LoginRewardState::claimable) mark->setZOrder(markBehind);
+    if (state == LoginRewardState::claimed) mark->setZOrder(markInFront);
 }
 
 void Login30DayPanel::updateRewardShow(int day) {

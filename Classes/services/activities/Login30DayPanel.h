@@ -19,6 +19,8 @@ private:
 
     void selectedHandler(int day);
     void updateRewardShow(int day);
+    /// Behind its neighbours while the day is claimable, in front of them once it is claimed.
+    void showClaimedMark(LoginRewardState state);
     void buttonHandler(Widget* sender);
 
     std::optional<int> selectedDay;

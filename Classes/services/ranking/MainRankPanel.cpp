@@ -9,7 +9,6 @@ namespace {
 namespace tag {
 constexpr int ownPlace = 1994;
 constexpr int rankList = 1976;
-constexpr int nobodyRanked = 1977;
 constexpr int firstRowTemplate = 1978;
 constexpr int rowTemplate = 1986;
 constexpr int page = 6736;
@@ -90,7 +89,6 @@ void MainRankPanel::updateShow() {
         rankList->append(row);
     }
     rankList->scrollToTop();
-    widget(tag::nobodyRanked)->setVisible(rankList->rows().empty());
     widget<Label>(tag::page)->setText(fractionText(rankPage.pageindex(), rankPage.pagemaxindex()));
     widget(tag::previous)->setVisible(rankPage.pageindex() > 1);
     widget(tag::next)->setVisible(rankPage.pageindex() < rankPage.pagemaxindex());

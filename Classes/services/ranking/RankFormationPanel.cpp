@@ -17,7 +17,7 @@ class RankFormationItem : public RowWidget {
 public:
     static RankFormationItem* create(Widget* card) { return make<RankFormationItem>(card); }
 
-    void setInfo(const MsgBeanPet& pet) { tag::card.show(this, pet, pet.name()); }
+    void setInfo(const MsgBeanPet& pet) { tag::card.showNamed(this, pet, pet.name()); }
 };
 
 }  // namespace

@@ -93,8 +93,7 @@ def prize(caption):
                   plate(40, 50, 380, 256,
                         group(6, 6, 368, 244, image("skin/rays.png", 184, 108, 420, 420, tag=1933), clip=True),
                         image("", 190, 114, 128, 128, tag=1934), stars(190, 34, 2217, 26, ground=False),
-                        display("", 222, 160, 68, 26, WHITE, align="left", tag=1936,
-                                children=[display("x", -2, 17, 20, 26, WHITE, align="right")]),
+                        display("", 246, 160, 96, 26, WHITE, align="right", tag=1936),
                         plate(70, 192, 240, 46, display("", 120, 22, 224, 28, GOLD, tag=2511), style="dark"),
                         style="lacquer"),
                   yes=("收下", CLOSE), w=460, h=410)

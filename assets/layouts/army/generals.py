@@ -111,7 +111,7 @@ def skills_page():
 
 def star_page():
     filters = zip((55987, 55975, 55979, 55983, 56442), ("1星", "2星", "3星", "4星", "5星+"))
-    candidate = plate(0, 0, INNER - 4, 84, plate(6, 4, 76, 76, style="slot"), image("", 44, 42, 72, 72, tag=53336),
+    candidate = plate(0, 0, INNER - 4, 84, plate(6, 4, 76, 76, style="slot"), image("", 44, 42, 160, 160, tag=53336),
                       display("", 94, 26, 100, 22, align="left", tag=55432),
                       display("Lv", 204, 27, 26, 17, align="left"),
                       display("", 230, 27, 44, 19, WHITE, align="left", tag=53312),

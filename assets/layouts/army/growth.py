@@ -114,15 +114,15 @@ def skill_level():
 
 @layout("jinhuats")
 def star_up_preview():
-    gain = group(0, 0, 380, 42, image("", 70, 21, 30, 30, tag=4416),
-                 label("", 96, 21, 130, 21, FADED, "left", tag=4417),
-                 label("", 236, 21, 130, 24, JADE, "left", tag=4424), tag=54056)
+    gain = group(0, 0, 380, 34, image("", 70, 17, 30, 30, tag=4416),
+                 label("", 96, 17, 130, 21, FADED, "left", tag=4417),
+                 label("", 236, 17, 130, 24, JADE, "left", tag=4424), tag=54056)
     return popup("升星", 820, 524, 54061, shrine(320, 432, image("", 160, 216, 308, 396, tag=4363)),
                  plate(380, 56, 400, 64, star_rank(72, 32, 4362, 56506, 22),
                        image("skin/arrow.png", 194, 32, 33, 36, rotation=-90), star_rank(290, 32, 53915, 53916, 24),
                        style="dark"),
                  figure("获得升星经验", 386, 150, 380, 53922, 21), bar(580, 186, 400, 53914, 26, "gold", text_tag=54980),
-                 plate(380, 216, 400, 146, list_view(10, 10, 380, 126, gap=0, tag=54057), gain, style="light"),
+                 plate(380, 216, 400, 156, list_view(10, 10, 380, 136, gap=0, tag=54057), gain, style="light"),
                  label("", 580, 392, 400, 20, RED, tag=4391), button("确定升星", 580, 450, 4390, w=180))
 
 

@@ -13,7 +13,7 @@ def activities():
                          label("", 484, 30, 120, 18, INK, "right", tag=7698),
                          image("skin/round_right.png", 524, 46, 42, 42), cover)
     return popup("活动", 920, 586, 7732, champion("diaochan", 172, 240), motto("好戏连台", "带红点的活动莫要错过", 172, 446),
-                 hint("暂无活动，敬请期待", 596, 290, 7498), list_beside_figure(7497), entry)
+                 list_beside_figure(7497), entry)
 
 
 @layout("Activities_info")

@@ -24,7 +24,7 @@ def ranking():
                       display("", 125, 60, 200, 36, GOLD, tag=1994), style="lacquer")
     return popup("等级排行", 920, 586, 1974, champion("caocao", 172, 240), own_place,
                  [label(caption, 312 + x, 62, 80, 18, FADED) for caption, x in columns],
-                 hint("榜上暂无人物", 596, 280, 1977), list_view(312, 80, 568, 416, gap=6, tag=1976),
+                 list_view(312, 80, 568, 416, gap=6, tag=1976),
                  leader, entry(1986, 56, number, 1991, 1990, 1992, 6887, (WINE, INK)),
                  round_button("left", 496, 528, 6560, visible=False), label("", 596, 528, 120, 24, WINE, tag=6736),
                  round_button("right", 696, 528, 6562, visible=False))

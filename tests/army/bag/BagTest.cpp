@@ -60,7 +60,7 @@ protected:
         tap(button);
     }
 
-    /// The prize's count with what stands before it, which goes with it.
+    /// The prize's count with whatever stands beside it.
     std::string prizeCountAsRead() const {
         auto* count = find<Label>(tag::prizeCount);
         std::string before;
@@ -141,8 +141,7 @@ TEST_F(Bag, FragmentsComposeGeneralsAndEquipment) {
     snapshot("pack", "fragments");
     tap(tag::compose);
     EXPECT_EQ(text(tag::prizeName), "关羽");
-    EXPECT_EQ(text(tag::prizeCount), "1");
-    EXPECT_EQ(prizeCountAsRead(), "x1");
+    EXPECT_EQ(prizeCountAsRead(), "1");
     snapshot("forge");
     tap(tag::confirm);
 
@@ -216,7 +215,7 @@ TEST_F(Bag, EquipmentIsOrderedAndWhatIsWornIsNotDecomposed) {
     EXPECT_FALSE(current<PopUpPanel>());
 }
 
-TEST_F(Bag, ASelectionFollowsTheFingerDownAndIsShownAgainOnTheNextVisit) {
+TEST_F(Bag, ASelectionFollowsTheFingerDownAndIsActedOnUnmarkedOnTheNextVisit) {
     enterWith({{model::purse, 1}});
     tap(cellOf(model::purse));
     press(cellOf(model::bun));
@@ -231,7 +230,13 @@ TEST_F(Bag, ASelectionFollowsTheFingerDownAndIsShownAgainOnTheNextVisit) {
 
     tap(tag::back);
     tap(hub::bag);
-    EXPECT_TRUE(isHighlighted(model::bun));
+    EXPECT_FALSE(isHighlighted(model::bun));
+    EXPECT_FALSE(shown(tag::name));
+    const auto bun = cellOf(model::bun)->item.itemid();
+    tap(tag::use);
+    EXPECT_EQ(lastSent<Req6003UseItem>(code::reqUseItem).itemid(), bun);
+    tap(tag::confirm);
+    EXPECT_TRUE(isHighlighted(model::bun)) << "an answer marks it";
     EXPECT_EQ(text(tag::name), "馒头");
 }
 
@@ -252,8 +257,7 @@ TEST_F(Bag, ABoxWithoutAnItemShowsItsCoinsOrElseItsIngots) {
         result.set_ingot(50);
         deliver(code::resBoxUseResult, result);
         EXPECT_EQ(find<Image>(tag::prizeIcon)->picture(), icon);
-        EXPECT_EQ(text(tag::prizeCount), count);
-        EXPECT_EQ(prizeCountAsRead(), fmt::format("x{}", count)) << "as the bag writes a count";
+        EXPECT_EQ(prizeCountAsRead(), count) << "a number alone";
         EXPECT_FALSE(shown(tag::prizeStars));
         tap(tag::confirm);
     }

@@ -19,13 +19,20 @@ constexpr int firstBond = 1068;
 constexpr int secondBond = 1071;
 constexpr int activeSkillText = 1089;
 constexpr int weaponSlot = 1043;
+constexpr int ringSlot = 1047;
+constexpr int attributesTab = 1038;
 constexpr int addExperience = 1064;
 constexpr int dismiss = 1065;
+constexpr int troopSize = 1111;
+constexpr int troopLevel = 1112;
+constexpr int passiveSkill = 1093;
+constexpr int activeSkill = 1094;
 constexpr int confirmDismissal = 1264;
 constexpr int dismissalRefund = 1394;
 
 constexpr int starList = 53307;
 constexpr int candidateName = 55432;
+constexpr int candidateFace = 53336;
 constexpr int tick = 54062;
 constexpr int oneStarFilter = 55987;
 constexpr int fiveStarFilter = 56442;
@@ -35,6 +42,9 @@ constexpr int tickCheap = 53331;
 constexpr int preview = 53333;
 constexpr int previewExtraStars = 53916;
 constexpr int previewProgress = 54980;
+constexpr int gainList = 54057;
+constexpr int gainPicture = 4416;
+constexpr int gainValue = 4424;
 constexpr int verdict = 4391;
 constexpr int confirmStarUp = 4390;
 constexpr int closePreview = 54061;
@@ -151,9 +161,16 @@ TEST_F(Generals, AStarUpConsumesTheTickedReserveAndKeepsTheSelection) {
     EXPECT_EQ(text(tag::verdict), constantText(constant::starUpNotReachedText));
     tap(tag::closePreview);
 
+    EXPECT_EQ(find(tag::candidateFace, row(tag::starList, 0))->scaleX(), 0.45f);
     tap(tag::tick, row(tag::starList, 2));
     tap(tag::preview);
     EXPECT_EQ(text(tag::previewProgress), "185/600");
+    const auto& gains = find<ListView>(tag::gainList)->rows();
+    ASSERT_EQ(gains.size(), 4u);
+    EXPECT_THAT(texts(gains[0]), ElementsAre()) << "the model row keeps the template's content";
+    EXPECT_EQ(find<Image>(tag::gainPicture, gains[1])->picture(), "shuxing4.png");
+    EXPECT_EQ(find<Image>(tag::gainPicture, gains[3])->picture(), "shuxing1.png");
+    EXPECT_NE(text(tag::gainValue, gains[1]), "");
     snapshot("jinhuats");
     EXPECT_TRUE(tapShowsEffect(tag::confirmStarUp));
     EXPECT_TRUE(heard(sound::upgradeDone));
@@ -162,6 +179,31 @@ TEST_F(Generals, AStarUpConsumesTheTickedReserveAndKeepsTheSelection) {
     EXPECT_EQ(text(tag::count), "6/20");
     EXPECT_THAT(candidates(), ElementsAre());
     expectStateOfFreshLogin();
+}
+
+TEST_F(Generals, TheTutorialHearsOfAPressedButtonBeforeItsClickSounds) {
+    std::int64_t target = 0;
+    openScreen([&](auto& player) {
+        target = player.addGeneral({.model = diaoChan});
+        player.addGeneral({.model = zhangFei});
+    });
+    select(target);
+    const std::pair<int, int> cases[] = {
+        {tag::attributesTab, tag::addExperience}, {tag::attributesTab, tag::dismiss},
+        {tag::attributesTab, tag::weaponSlot},    {tag::attributesTab, tag::ringSlot},
+        {tag::troopTab, tag::troopSize},          {tag::troopTab, tag::troopLevel},
+        {tag::skillsTab, tag::passiveSkill},      {tag::skillsTab, tag::activeSkill},
+        {tag::starTab, tag::tickCheap},           {tag::starTab, tag::preview},
+    };
+    int shownTab = tag::attributesTab;
+    for (const auto& [tab, button] : cases) {
+        if (std::exchange(shownTab, tab) != tab) tap(tab);
+        EXPECT_TRUE(tutorialHeardBeforeClick(find(button))) << button;
+        if (auto* panel = current<PopUpPanel>()) {
+            panel->onClosePanelHandler(nullptr);
+            settle();
+        }
+    }
 }
 
 TEST_F(Generals, ThePointsMustExceedAStarsNeedToPassIt) {

@@ -95,6 +95,23 @@ TEST_F(School, OnlyTheRegionalEditionSellsTheMissingMaterial) {
     expectStateOfFreshLogin();
 }
 
+TEST_F(School, ATrainingRedrawsTheRowLastTouchedAlone) {
+    enter(13);
+    gameData().getRoleInfo()->set_level(20);
+    res7002SkillUpdate training;
+    training.mutable_info()->set_skillid(skillId::militia);
+    training.mutable_info()->set_skilllevel(2);
+    deliver(code::resSkillUpdate, training);
+    EXPECT_EQ(number(tag::rowLevel, row(tag::list, militiaRow)), 1) << "no row has been touched";
+
+    EXPECT_TRUE(tutorialHeardBeforeClick(find(tag::train, row(tag::list, militiaRow))));
+    tap(tag::close);
+    training.mutable_info()->set_skilllevel(3);
+    deliver(code::resSkillUpdate, training);
+    EXPECT_EQ(number(tag::rowLevel, row(tag::list, militiaRow)), 3);
+    EXPECT_FALSE(shown(tag::train, row(tag::list, catapultRow))) << "the lock of the level when the school opened";
+}
+
 TEST_F(School, SkillPointsAreBoughtUntilNoneAreLeft) {
     enter(20);
     for (int purchase = 1; purchase <= 2; ++purchase) {

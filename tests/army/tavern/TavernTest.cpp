@@ -86,7 +86,7 @@ TEST_F(Tavern, TheGeneralOnOfferIsRecruitedForHisPrice) {
     wait(2);
     snapshot("jiuguan");
 
-    tap(tag::details);
+    EXPECT_TRUE(tutorialHeardBeforeClick(find(tag::details)));
     const int price = std::stoi(text(tag::price));
     const auto passiveText = text(tag::passiveText), activeText = text(tag::activeText);
     EXPECT_EQ(text(tag::troopLevel), "1/24");

@@ -91,6 +91,16 @@ TEST_F(ActivityList, ANoticeOpensOverTheListLineByLine) {
     }
 }
 
+TEST_F(ActivityList, AnEmptyListLeavesThePanelEmpty) {
+    logIn();
+    tap(hub::activities);
+    auto* panel = current<HuoDongPanel>();
+    const auto frame = textsApart(panel, {find(tag::list)});
+    deliver(code::resActivityUI, Res12016ActivityUI());
+    EXPECT_EQ(rowCount(tag::list), 0u);
+    EXPECT_EQ(texts(panel), frame);
+}
+
 TEST_F(ActivityList, EachRedDotBelongsToOneCode) {
     using Dots = Res9008RedPoint;
     logIn();

@@ -88,6 +88,16 @@ TEST_F(LoginRewards, TheRegionalGridSelectsTodayAndThenKeepsThePlayersChoice) {
 
     deliver(code::resLoginRewardInfo, allClaimed(5, 6));
     EXPECT_EQ(text(month::selectedDay), "第2天");
+
+    // Behind the day's gifts while it is claimable, in front of them once claimed, and left in place otherwise.
+    Widget* mark = find(month::claimedMark);
+    for (const auto& [state, zOrder] : {std::pair(0, -1), {2, -1}, {1, 2}}) {
+        auto info = allClaimed(30, 2);
+        info.mutable_activityinfos(1)->set_state(state);
+        deliver(code::resLoginRewardInfo, info);
+        EXPECT_EQ(mark->isVisible(), state == 1) << state;
+        EXPECT_EQ(mark->zOrder(), zOrder) << state;
+    }
 }
 
 TEST_F(LoginRewards, TheGridOffersNothingBeforeItsAnswerAndBearsOneThatIsTooLong) {

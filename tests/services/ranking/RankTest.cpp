@@ -1,4 +1,5 @@
 #include "core/ui/Stars.h"
+#include "services/ranking/MainRankPanel.h"
 #include "services/ranking/RankFormationPanel.h"
 #include "support/GameTest.h"
 #include "support/Hub.h"
@@ -16,11 +17,14 @@ constexpr int rank = 1989;
 constexpr int viewLeader = 6882;
 constexpr int view = 6887;
 
+constexpr int firstSlot = 217;
 constexpr int lastSlot = 236;
 constexpr int generalName = 8554;
 constexpr int power = 29;
 constexpr int closeFormation = 4;
 }  // namespace tag
+
+constexpr int guanYu = 1001;
 
 using Ranking = GameTest;
 
@@ -48,9 +52,11 @@ TEST_F(Ranking, PagesTurnAndARivalShowsHisFormation) {
     EXPECT_EQ(text(tag::rank, row(tag::list, 1)), "2");
 }
 
-TEST_F(Ranking, PlacesAreCountedUpToAThousandAndASinglePageHasNoButtons) {
+TEST_F(Ranking, PlacesAreCountedUpToAThousandAndAnEmptyPageShowsNoRows) {
     logIn();
     tap(hub::ranking);
+    auto* panel = current<MainRankPanel>();
+    const auto frame = textsApart(panel, {find(tag::list), find(tag::ownPlace), find(tag::page)});
     for (const auto& [place, shownPlace] : {std::pair(1000, "1000"), {1001, "1000+"}}) {
         Res14002LevelRankList page;
         page.set_rolerank(place);
@@ -58,6 +64,8 @@ TEST_F(Ranking, PlacesAreCountedUpToAThousandAndASinglePageHasNoButtons) {
         page.set_pagemaxindex(1);
         deliver(code::resLevelRankList, page);
         EXPECT_EQ(text(tag::ownPlace), shownPlace);
+        EXPECT_EQ(rowCount(tag::list), 0u);
+        EXPECT_EQ(textsApart(panel, {find(tag::ownPlace), find(tag::page)}), frame) << "nothing stands for the rows";
     }
     EXPECT_FALSE(shown(tag::previous) || shown(tag::next));
 }
@@ -67,18 +75,20 @@ TEST_F(Ranking, EveryGeneralCountsTowardsThePowerWhetherOrNotHeGetsASlot) {
     tap(hub::ranking);
     tap(tag::viewLeader);
     Res14004LevelRoleInfo role;
-    for (const auto& [name, position] : {std::pair("甲", 20), {"乙", 20}, {"丙", 21}}) {
+    for (const auto& [name, position] : {std::pair("甲", 20), {"乙", 20}, {"丙", 21}, {"", 1}}) {
         auto* pet = role.add_petinfos();
+        pet->set_modelid(guanYu);
         pet->set_name(name);
         pet->set_position(position);
         pet->set_star(5);
         pet->set_fightpower(2'000'000'000);
     }
     deliver(code::resLevelRoleInfo, role);
-    EXPECT_EQ(all<RowWidget>(current<RankFormationPanel>()).size(), 1u);
+    EXPECT_EQ(all<RowWidget>(current<RankFormationPanel>()).size(), 2u);
     EXPECT_EQ(text(tag::generalName, find(tag::lastSlot)), "乙");
-    EXPECT_EQ(find(tag::generalName)->color(), starColour(5));
-    EXPECT_EQ(text(tag::power), "6000000000");
+    EXPECT_EQ(find(tag::generalName, find(tag::lastSlot))->color(), starColour(5));
+    EXPECT_EQ(text(tag::generalName, find(tag::firstSlot)), "") << "a name is shown as sent";
+    EXPECT_EQ(text(tag::power), "8000000000");
 }
 
 }  // namespace
