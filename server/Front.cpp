@@ -47,7 +47,8 @@ constexpr auto requestDeadline = 5s;
 constexpr auto idleLimit = 5s;
 /// For the player to take the whole answer, an update package as well.
 constexpr auto answerDeadline = 30s;
-/// After a refusal, what still comes is read and dropped for so long, so that the refusal reaches the sender.
+/// After an answer, what still comes is read and dropped for so long: closing with bytes unread would reset the
+/// connection, and the end of the answer still on its way would be lost.
 constexpr auto lingerTime = 1s;
 /// When the process has no descriptor left for a new connection, it is left in the queue for so long.
 constexpr auto acceptPause = 100ms;
@@ -103,8 +104,6 @@ struct Connection {
     /// Of its bytes, then of its file.
     size_t sent = 0;
     off_t sentOfFile = 0;
-    /// Read and dropped after the answer, which refuses the request.
-    bool lingers = false;
     uint32_t watched = 0;
     std::optional<Clock::time_point> deadline;
     Ends ends;
@@ -310,7 +309,6 @@ struct Front::Parts {
 
     void refuse(int descriptor, Connection& connection, int code) {
         waiting.erase({connection.opened, descriptor});
-        connection.lingers = true;
         startAnswer(descriptor, connection, refusal(code));
     }
 
@@ -334,7 +332,6 @@ struct Front::Parts {
             connection.sent += sent;
         }
         if (!sendFile(descriptor, connection)) return;
-        if (!connection.lingers) return end(descriptor);
         if (connection.answer.file >= 0) --filesOpen;
         connection.answer = {};
         connection.stage = Connection::Stage::lingering;
