@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -232,7 +233,10 @@ struct Front::Parts {
 
     void acceptAll() {
         for (;;) {
-            if (connections.size() + filesOpen >= room && !makeRoom()) return pauseAccepting();
+            // Full, a waiting connection gives way, but only to somebody who has come; the descriptors kept for the
+            // rest have room for the newcomer until then.
+            const bool full = connections.size() + filesOpen >= room;
+            if (full && waiting.empty()) return pauseAccepting();
             sockaddr_in remote{};
             socklen_t size = sizeof remote;
             const int descriptor =
@@ -246,6 +250,7 @@ struct Front::Parts {
                 if (errno == ENOBUFS || errno == ENOMEM) pauseAccepting();
                 return;
             }
+            if (full) makeRoom();
             const int on = 1;
             setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             auto& connection = connections[descriptor];
@@ -485,8 +490,13 @@ int Front::port() const { return parts->port; }
 
 void Front::start() {
     if (parts->front.joinable() || parts->listener < 0) return;
-    parts->front = std::thread(&Parts::run, parts.get());
-    for (int index = 0; index < workerCount; ++index) parts->workers.emplace_back(&Parts::work, parts.get());
+    try {
+        parts->front = std::thread(&Parts::run, parts.get());
+        for (int index = 0; index < workerCount; ++index) parts->workers.emplace_back(&Parts::work, parts.get());
+    } catch (const std::system_error& error) {
+        stop();
+        throw std::runtime_error(fmt::format("cannot get the memory or the threads that it needs ({})", error.what()));
+    }
 }
 
 void Front::stop() {
