@@ -3,6 +3,8 @@
 #include "Log.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,9 +48,23 @@ int withNoDescriptorLeft(const std::string&, int reader) {
     return reader;
 }
 
+/// The child's status when it cannot take /proc away.
+constexpr int cannotHideProc = 3;
+
+/// So that the pipe can never be opened anew.
+int withoutProc(const std::string&, int reader) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        umount2("/proc", MNT_DETACH) != 0) {
+        _exit(cannotHideProc);
+    }
+    sayLine("there is no /proc");
+    return reader;
+}
+
 const Case cases[] = {
     {"NobodyReadingAtTheFirstLine", withNobodyReading},
     {"NoDescriptorLeftAtTheFirstLine", withNoDescriptorLeft},
+    {"NoProc", withoutProc},
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -84,6 +100,7 @@ TEST_P(LogOnAPipe, NeverWaitsForTheReader) {
         waitpid(writer, &status, 0);
         FAIL() << "the log waited for a reader";
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == cannotHideProc) GTEST_SKIP() << "hiding /proc takes root";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
