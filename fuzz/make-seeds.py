@@ -227,6 +227,8 @@ def incoming():
     write("incoming", "head-too-large", pieces(post, ("X-Filler: " + "f" * 50 + "\r\n", 1200), "\r\n"))
     write("incoming", "bad-chunk", pieces(post + "Transfer-Encoding: chunked\r\n\r\n", "2\r\nhello\r\n0\r\n\r\n"))
     write("incoming", "bare-line-feeds", pieces("GET / HTTP/1.1\nHost: 127.0.0.1\n", "\n"))
+    write("incoming", "range", pieces("GET /KesLogin/updates/1.2.0.zip HTTP/1.1\r\nRange: bytes=0-3, -2,5-\r\n"
+                                      " folded\r\nrange : items=1-\r\n\r\n"))
 
 
 def answers():

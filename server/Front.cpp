@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -47,7 +48,8 @@ constexpr auto requestDeadline = 5s;
 constexpr auto idleLimit = 5s;
 /// For the player to take the whole answer, an update package as well.
 constexpr auto answerDeadline = 30s;
-/// After a refusal, what still comes is read and dropped for so long, so that the refusal reaches the sender.
+/// After an answer, what still comes is read and dropped for so long: closing with bytes unread would reset the
+/// connection, and the end of the answer still on its way would be lost.
 constexpr auto lingerTime = 1s;
 /// When the process has no descriptor left for a new connection, it is left in the queue for so long.
 constexpr auto acceptPause = 100ms;
@@ -103,8 +105,6 @@ struct Connection {
     /// Of its bytes, then of its file.
     size_t sent = 0;
     off_t sentOfFile = 0;
-    /// Read and dropped after the answer, which refuses the request.
-    bool lingers = false;
     uint32_t watched = 0;
     std::optional<Clock::time_point> deadline;
     Ends ends;
@@ -233,7 +233,10 @@ struct Front::Parts {
 
     void acceptAll() {
         for (;;) {
-            if (connections.size() + filesOpen >= room && !makeRoom()) return pauseAccepting();
+            // Full, a waiting connection gives way, but only to somebody who has come; the descriptors kept for the
+            // rest have room for the newcomer until then.
+            const bool full = connections.size() + filesOpen >= room;
+            if (full && waiting.empty()) return pauseAccepting();
             sockaddr_in remote{};
             socklen_t size = sizeof remote;
             const int descriptor =
@@ -247,6 +250,7 @@ struct Front::Parts {
                 if (errno == ENOBUFS || errno == ENOMEM) pauseAccepting();
                 return;
             }
+            if (full) makeRoom();
             const int on = 1;
             setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             auto& connection = connections[descriptor];
@@ -310,7 +314,6 @@ struct Front::Parts {
 
     void refuse(int descriptor, Connection& connection, int code) {
         waiting.erase({connection.opened, descriptor});
-        connection.lingers = true;
         startAnswer(descriptor, connection, refusal(code));
     }
 
@@ -334,7 +337,6 @@ struct Front::Parts {
             connection.sent += sent;
         }
         if (!sendFile(descriptor, connection)) return;
-        if (!connection.lingers) return end(descriptor);
         if (connection.answer.file >= 0) --filesOpen;
         connection.answer = {};
         connection.stage = Connection::Stage::lingering;
@@ -488,8 +490,13 @@ int Front::port() const { return parts->port; }
 
 void Front::start() {
     if (parts->front.joinable() || parts->listener < 0) return;
-    parts->front = std::thread(&Parts::run, parts.get());
-    for (int index = 0; index < workerCount; ++index) parts->workers.emplace_back(&Parts::work, parts.get());
+    try {
+        parts->front = std::thread(&Parts::run, parts.get());
+        for (int index = 0; index < workerCount; ++index) parts->workers.emplace_back(&Parts::work, parts.get());
+    } catch (const std::system_error& error) {
+        stop();
+        throw std::runtime_error(fmt::format("cannot get the memory or the threads that it needs ({})", error.what()));
+    }
 }
 
 void Front::stop() {

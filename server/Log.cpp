@@ -1,16 +1,20 @@
 // Standard error is a file, a terminal, a pipe or a socket. A pipe is opened anew without blocking, which leaves the
-// writer's end as the parent made it; a socket is sent to without waiting. A reader gone raises no signal.
+// writer's end as the parent made it; until that works, a line goes to the inherited end only when the pipe has room
+// for it. A socket is sent to without waiting. A reader gone raises no signal.
 #include "Log.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace kestal::server {
 namespace {
@@ -18,19 +22,28 @@ namespace {
 constexpr std::string_view prefix = "kestal-server: ";
 
 struct Output {
-    int descriptor = STDERR_FILENO;
     bool isSocket = false;
     bool isPipe = false;
 };
 
-Output openOutput() {
+Output kindOfOutput() {
     struct stat kind {};
     if (fstat(STDERR_FILENO, &kind) != 0) return {};
-    if (S_ISSOCK(kind.st_mode)) return {.isSocket = true};
-    if (!S_ISFIFO(kind.st_mode)) return {};
-    // Fails when nobody reads, and then the writes fail too.
-    const int reopened = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    return {.descriptor = reopened >= 0 ? reopened : STDERR_FILENO, .isPipe = true};
+    return {.isSocket = S_ISSOCK(kind.st_mode), .isPipe = S_ISFIFO(kind.st_mode)};
+}
+
+/// The pipe opened anew without blocking; -1 until that works. It may fail at first, with no descriptor left or
+/// nobody reading at that moment, and is tried again at each line.
+std::atomic<int> pipeWriter = -1;
+/// Lets only one thread reopen the pipe, and takes turns at the pipe while it is not reopened.
+std::mutex pipeTurn;
+
+int reopenedPipe() {
+    int writer = pipeWriter.load();
+    if (writer >= 0) return writer;
+    writer = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) pipeWriter.store(writer);
+    return writer;
 }
 
 /// A pipe whose reader has gone raises SIGPIPE on the writing thread, which takes it back here at once.
@@ -56,7 +69,7 @@ void writeToPipe(int descriptor, const char* bytes, size_t size) {
 }  // namespace
 
 void sayLine(std::string_view line) noexcept {
-    static const Output output = openOutput();
+    static const Output output = kindOfOutput();
     std::array<char, 1024> text;
     const size_t kept = std::min(line.size(), text.size() - prefix.size() - 1);
     std::memcpy(text.data(), prefix.data(), prefix.size());
@@ -66,11 +79,22 @@ void sayLine(std::string_view line) noexcept {
     // One write, so that lines from several threads do not mix; what it cannot take at once is lost.
     const int saved = errno;
     if (output.isSocket) {
-        [[maybe_unused]] const auto sent = send(output.descriptor, text.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        [[maybe_unused]] const auto sent = send(STDERR_FILENO, text.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL);
     } else if (output.isPipe) {
-        writeToPipe(output.descriptor, text.data(), size);
+        if (const int writer = pipeWriter.load(); writer >= 0) {
+            writeToPipe(writer, text.data(), size);
+        } else {
+            const std::lock_guard turn(pipeTurn);
+            if (const int reopened = reopenedPipe(); reopened >= 0) {
+                writeToPipe(reopened, text.data(), size);
+            } else if (pollfd room{.fd = STDERR_FILENO, .events = POLLOUT, .revents = 0};
+                       poll(&room, 1, 0) == 1 && (room.revents & POLLOUT)) {
+                // The inherited end blocks; a pipe that has room for a page takes a line at once, whole.
+                writeToPipe(STDERR_FILENO, text.data(), size);
+            }
+        }
     } else {
-        [[maybe_unused]] const auto written = write(output.descriptor, text.data(), size);
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), size);
     }
     errno = saved;
 }

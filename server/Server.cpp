@@ -1,12 +1,10 @@
 // The HTTP side: the addresses, bounded bodies, the session cookie, and the requests that the front has read whole.
 #include "Server.h"
 
-#include <fcntl.h>
 #include <httplib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Dispatcher.h"
+#include "Downloads.h"
 #include "Front.h"
 #include "Incoming.h"
 #include "Log.h"
@@ -19,65 +17,6 @@ constexpr auto loopback = "127.0.0.1";
 /// What the front lets through as sent is the bound of the body as read, too.
 constexpr size_t maxBodyBytes = Incoming::maxBodyBytes;
 constexpr std::string_view cookiePrefix = "JSESSIONID=";
-
-/// Where the handler of a package leaves its answer, which the front sends from the file, in place of the one that
-/// the handlers' library makes.
-thread_local Reply* packageReply = nullptr;
-
-/// The span of a file of that size that a Range of one part asks for, as [first, last]; nothing if it lies past
-/// the end.
-std::optional<std::pair<off_t, off_t>> spanOf(std::pair<ssize_t, ssize_t> range, off_t size) {
-    auto [first, last] = range;
-    if (first < 0) {
-        // The last so many bytes.
-        first = std::max<off_t>(0, size - last);
-        last = size - 1;
-    } else if (last < 0 || last >= size) {
-        last = size - 1;
-    }
-    if (first >= size || first > last) return std::nullopt;
-    return std::pair<off_t, off_t>(first, last);
-}
-
-/// A package straight from its file, whole, or the one span that a Range asks for. A Range of several parts is
-/// answered with the whole file, which costs no more than any other answer.
-Reply packageAnswer(const std::filesystem::path& folder, const httplib::Request& request) {
-    const std::string name = request.matches[1];
-    const auto notFound = [] {
-        return Reply(
-            fmt::format("HTTP/1.1 {} Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status::notFound));
-    };
-    // Only the files in the folder itself, hidden ones aside.
-    if (name.empty() || name.front() == '.' || name.find('\0') != name.npos) return notFound();
-    Reply reply;
-    reply.file = open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat file {};
-    if (reply.file < 0 || fstat(reply.file, &file) != 0 || !S_ISREG(file.st_mode)) return notFound();
-    const off_t size = file.st_size;
-    const auto type = name.ends_with(".zip") ? "application/zip" : "application/octet-stream";
-    reply.length = size;
-    std::string status = "200 OK";
-    std::string range;
-    if (request.ranges.size() == 1) {
-        const auto span = spanOf(request.ranges.front(), size);
-        if (!span) {
-            return Reply(
-                fmt::format("HTTP/1.1 {} Range Not Satisfiable\r\nContent-Range: bytes */{}\r\n"
-                            "Content-Length: 0\r\nConnection: close\r\n\r\n",
-                            status::rangeNotSatisfiable, size));
-        }
-        status = "206 Partial Content";
-        range = fmt::format("Content-Range: bytes {}-{}/{}\r\n", span->first, span->second, size);
-        reply.offset = span->first;
-        reply.length = span->second - span->first + 1;
-    }
-    reply.bytes = fmt::format(
-        "HTTP/1.1 {}\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: {}\r\n{}"
-        "Content-Type: {}\r\n\r\n",
-        status, reply.length, range, type);
-    if (request.method == "HEAD") reply = Reply(std::move(reply.bytes));
-    return reply;
-}
 
 using BodyHandler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
 
@@ -167,43 +106,24 @@ struct Server::Parts {
     explicit Parts(const Options& options) : port(options.port), world(options), dispatcher(world) {
         http.set_payload_max_length(maxBodyBytes);
         http.set_exception_handler(reportFailure);
-        http.set_pre_routing_handler(answerWholeToSeveralRanges);
 
         for (const char* path : {R"(/KesLogin/loginurl\.php)", gamePath}) {
             http.Post(path, withBoundedBody(std::bind_front(&Parts::exchange, this)));
         }
         http.Post("/KesPay/paid", withBoundedBody(std::bind_front(&Parts::takePayment, this)));
         http.Get(R"(/KesLogin/update_check\.jsp)", std::bind_front(&Parts::tellVersion, this));
-        http.Get(fmt::format("{}/([^/]+)", packagesPath), std::bind_front(&Parts::sendPackage, this));
     }
 
-    /// One request to a connection: a new one costs next to nothing on loopback.
+    /// One request to a connection: a new one costs next to nothing on loopback. The packages under `packagesPath`
+    /// are answered here, from their files; the library serves the other routes, which take no Range.
     Reply answer(const std::string& request, const Ends& ends) {
+        if (auto download = downloadAnswer(request, packagesPath, world.packages.folder())) return std::move(*download);
+        const auto routed = withoutRange(request);
         std::string answer;
-        Reply package;
-        packageReply = &package;
-        Buffered stream(request, ends, answer);
+        Buffered stream(routed, ends, answer);
         bool closed = true;
-        try {
-            http.process_request(stream, true, closed, {});
-        } catch (...) {
-            packageReply = nullptr;
-            throw;
-        }
-        packageReply = nullptr;
-        return package.bytes.empty() ? Reply(std::move(answer)) : std::move(package);
-    }
-
-    /// The library would put a copy of the answer in each part, however many the header names.
-    static httplib::Server::HandlerResponse answerWholeToSeveralRanges(const httplib::Request& request,
-                                                                       httplib::Response&) {
-        // The request is the library's own, and not const; the ranges are read only after this.
-        if (request.ranges.size() > 1) const_cast<httplib::Request&>(request).ranges.clear();
-        return httplib::Server::HandlerResponse::Unhandled;
-    }
-
-    void sendPackage(const httplib::Request& request, httplib::Response&) const {
-        if (packageReply) *packageReply = packageAnswer(world.packages.folder(), request);
+        http.process_request(stream, true, closed, {});
+        return Reply(std::move(answer));
     }
 
     void exchange(const httplib::Request& request, const std::string& body, httplib::Response& response) {

@@ -61,6 +61,8 @@ int main(int count, char** arguments) try {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A player gone before his answer is whole, or a log that nobody reads, ends a write and not the server.
+    std::signal(SIGPIPE, SIG_IGN);
     raiseOpenFileLimit();
 
     kestal::server::Server server(parseOptions(std::span(arguments, count).subspan(1)));
@@ -70,6 +72,9 @@ int main(int count, char** arguments) try {
     int received = 0;
     sigwait(&stopSignals, &received);
     return EXIT_SUCCESS;
+} catch (const std::bad_alloc&) {
+    std::cerr << "kestal-server: cannot get the memory that it needs\n";
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "kestal-server: " << error.what() << '\n';
     return EXIT_FAILURE;

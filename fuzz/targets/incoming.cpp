@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Downloads.h"
 #include "Incoming.h"
 
+using kestal::server::Asked;
 using kestal::server::Incoming;
 using Progress = Incoming::Progress;
 
@@ -90,6 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto whole = feed({all});
     // However the bytes come, the request is the same.
     require(split.progress == whole.progress);
-    if (whole.progress == Progress::whole) require(split.request == whole.request);
+    if (whole.progress == Progress::whole) {
+        require(split.request == whole.request);
+        // What the handlers' library is handed of it has lost its Range lines at the most.
+        const auto routed = kestal::server::withoutRange(whole.request);
+        require(routed.size() <= whole.request.size() && kestal::server::withoutRange(routed) == routed);
+    }
+    // Whatever a Range says, a span lies within the file.
+    const auto rangeAt = all.find("Range:");
+    const auto range = rangeAt == all.npos
+                           ? std::string_view(all)
+                           : std::string_view(all).substr(rangeAt + 6, all.find('\r', rangeAt) - rangeAt - 6);
+    for (const off_t fileSize : {0, 1, 4096}) {
+        const auto asked = kestal::server::askedOf(range, fileSize);
+        if (asked.kind == Asked::Kind::span)
+            require(0 <= asked.first && asked.first <= asked.last && asked.last < fileSize);
+    }
     return 0;
 }

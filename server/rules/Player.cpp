@@ -17,7 +17,9 @@ int minus(int held, int64_t price, Prompt tooLittle) {
 }
 
 saved::Role broughtUpToDate(World& world, saved::Role role) {
-    if (role.today().day() != world.today()) {
+    // Only a day that has come starts the record over: a clock set back, or a time zone a day behind, gives back
+    // nothing that was had already.
+    if (world.today() > role.today().day()) {
         role.clear_today();
         role.mutable_today()->set_day(world.today());
     }

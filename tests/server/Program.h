@@ -24,6 +24,8 @@ struct Surroundings {
     std::string errors = {};
     /// The soft and hard limits on open files, as "1024:4096".
     std::string openFiles = {};
+    /// The most processes and threads that it may have, run as a user who has none other.
+    int processes = 0;
 };
 
 class Program {
@@ -35,6 +37,13 @@ public:
             // It sets the limits and then becomes the server, in the same process.
             program = "/usr/bin/prlimit";
             arguments.insert(arguments.begin(), {program, "--nofile=" + surroundings.openFiles});
+        }
+        if (surroundings.processes > 0) {
+            // The limit holds for users other than root only.
+            program = "/usr/bin/setpriv";
+            arguments.insert(arguments.begin(),
+                             {program, "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/prlimit",
+                              "--nproc=" + std::to_string(surroundings.processes)});
         }
         std::vector<char*> pointers;
         for (auto& argument : arguments) pointers.push_back(argument.data());

@@ -229,6 +229,58 @@ void idleConnectionsPastTheLimit(const std::string& limits) {
     for (const int connection : connections) close(connection);
 }
 
+/// As many idle connections as there is room for keep their places until somebody else comes.
+void idleConnectionsUpToTheRoom() {
+    // What the server keeps of its open files for other than connections and the files that they are sent.
+    constexpr int limit = 1024;
+    constexpr int room = limit - 64;
+    constexpr int newcomers = 5;
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < 2 * limit) GTEST_SKIP() << "the test may open only " << own.rlim_max << " files";
+    own.rlim_cur = own.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+
+    const kestal::test::TempFolder folder;
+    Program server({"--port", "0", "--data-dir", folder.path()}, {.openFiles = fmt::format("{0}:{0}", limit)});
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port()), .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    std::vector<int> connections;
+    const auto connectMore = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            connections.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            connect(connections.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+            // One at a time, as players come, so that each is accepted before the next.
+            if (index % 64 == 63) std::this_thread::sleep_for(5ms);
+        }
+        std::this_thread::sleep_for(300ms);
+    };
+    const auto closedByTheServer = [&] {
+        std::vector<size_t> closed;
+        for (size_t index = 0; index < connections.size(); ++index) {
+            char byte = 0;
+            if (recv(connections[index], &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) closed.push_back(index);
+        }
+        return closed;
+    };
+    connectMore(room);
+    EXPECT_THAT(closedByTheServer(), testing::IsEmpty()) << "closed with nobody new in the queue";
+    connectMore(newcomers);
+    EXPECT_THAT(closedByTheServer(), testing::ElementsAre(0, 1, 2, 3, 4)) << "the longest waiting give way";
+    for (const int connection : connections) close(connection);
+}
+
+/// With no more threads to be had than its first few.
+void tooFewThreads() {
+    const kestal::test::TempFolder folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    Program server({"--port", "0", "--data-dir", folder / "server"}, {.processes = 3});
+    EXPECT_EQ(server.firstLine,
+              "kestal-server: cannot get the memory or the threads that it needs "
+              "(Resource temporarily unavailable)");
+    EXPECT_EQ(server.end(0), EXIT_FAILURE);
+}
+
 void bareLineFeeds() {
     const kestal::test::TempFolder folder;
     Program server({"--port", "0", "--data-dir", folder.path()});
@@ -260,6 +312,8 @@ const Case cases[] = {
     {"IdleConnectionsPastAHardLimit", [] { idleConnectionsPastTheLimit("1024:1024"); }},
     {"IdleConnectionsPastASoftLimit", [] { idleConnectionsPastTheLimit("1024:2048"); }},
     {"LinesEndingInABareLineFeed", bareLineFeeds},
+    {"IdleConnectionsUpToTheRoom", idleConnectionsUpToTheRoom},
+    {"TooFewThreads", tooFewThreads},
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }

@@ -214,6 +214,34 @@ TEST_F(Services, SignInStartsOverWhileLoginRewardsEndByEdition) {
     EXPECT_EQ(loginDays().activityinfos(7).state(), claimable);
 }
 
+TEST_F(Services, AClockSetBackAcrossMidnightGivesNoDayAgain) {
+    arrange([](PlayerEditor& player) { player.addIngots(1000); });
+    waitUntilTomorrow();
+    wait(30 * 60);
+    ask<Req12007RewardSignReward, Res12008RewardSignReward>();
+    ask<Req12003RewardLoginReward, Res12004RewardLoginReward>();
+    const auto buyStamina = [&] {
+        arrange([](PlayerEditor& player) { player.addStamina(-plenty); });
+        return -ask<Req9001BuySp, Res9002ChangeSp>().ingot();
+    };
+    EXPECT_EQ(buyStamina(), data.constant(Constant::firstStaminaPrice, 0));
+
+    // An hour back is the day before; then forward again, to the day that it was.
+    int bought = 1;
+    for (const int moved : {-60 * 60, 70 * 60}) {
+        SCOPED_TRACE(moved);
+        wait(moved);
+        EXPECT_FALSE(dots().issignredpoint());
+        expectRefusal<Req12007RewardSignReward>(Prompt::alreadyClaimed);
+        expectRefusal<Req12003RewardLoginReward>(Prompt::alreadyClaimed);
+        EXPECT_EQ(buyStamina(), data.constant(Constant::firstStaminaPrice, bought++)) << "the day's purchases count on";
+    }
+    waitUntilTomorrow();
+    EXPECT_TRUE(dots().issignredpoint());
+    ask<Req12007RewardSignReward, Res12008RewardSignReward>();
+    EXPECT_EQ(buyStamina(), data.constant(Constant::firstStaminaPrice, 0));
+}
+
 TEST_F(Services, AGiftCodeWorksOnce) {
     arrange();
     expectRefusal<Req12009RewardMediaCard>(Prompt::unknownGiftCode, "card: \"' OR ''='\"");
