@@ -16,7 +16,7 @@ inline Window* offscreenWindow() {
     static Window* const window = [] {
         log::divert([](log::Level, const std::string&) {});
         files::setUp(KESTAL_RESOURCES, dataFolder.path());
-        Director::getInstance()->setDesignResolution(layoutSize, 0);
+        Director::getInstance()->setDesignResolution(layoutSize);
         return Window::openOffscreen(layoutSize).release();
     }();
     return window;

@@ -33,7 +33,7 @@ inline void setUpGame() {
     files::setUp(KESTAL_RESOURCES, downloads() / "data");
     files::setSearchPaths({(downloads() / "search").string() + "/"});
     Director::getInstance()->setFrameSize({1136, 640});
-    Director::getInstance()->setDesignResolution({1136, 640}, 0);
+    Director::getInstance()->setDesignResolution({1136, 640});
 }
 
 /// Puts the input where `files::find(name)` meets it first.

@@ -13,8 +13,8 @@ Director* Director::getInstance() {
     return instance;
 }
 
-void Director::setDesignResolution(Size design, float narrowest) {
-    points = {std::max(narrowest, std::round(design.height * frame.width / frame.height)), design.height};
+void Director::setDesignResolution(Size design) {
+    points = {std::round(design.height * frame.width / frame.height), design.height};
 }
 
 void Director::replaceScene(Node* scene, float fadeSeconds) {
@@ -52,6 +52,7 @@ void Director::advance(float seconds) {
         } else if (next && !std::exchange(nextJustAsked, false)) {
             prepareNext(false);
         }
+        if (backKeyWaits && takesInput()) backKeyPressed();
     }
     Ref::drainPool();
 }
@@ -81,6 +82,7 @@ bool Director::prepareNext(bool now) {
 
 void Director::end() {
     next = nullptr;
+    backKeyWaits = false;
     show(nullptr);
     Ref::drainPool();
 }
@@ -105,6 +107,8 @@ void Director::wheelTurned(Vec2 location, float notches) {
 }
 
 void Director::backKeyPressed() {
+    // One pressed while the scene changes is meant for the scene that comes: it is answered once that stands.
+    backKeyWaits = running && animating && !paused && isChangingScene();
     if (!takesInput()) return;
     for (Node* layer : std::vector(running->children())) {
         if (layer->backKeyPressed()) return;

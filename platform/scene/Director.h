@@ -33,8 +33,8 @@ public:
     /// The window's size in pixels when it opened.
     Size frameSize() const { return frame; }
     void setFrameSize(Size pixels) { frame = pixels; }
-    /// Fixes the height in points. The width follows the frame's shape, but is never below `narrowest`.
-    void setDesignResolution(Size design, float narrowest);
+    /// Fixes the height in points. The width follows the frame's shape.
+    void setDesignResolution(Size design);
     /// The size of the scene in points. Resizing the window scales the scene and leaves this as it is.
     Size winSize() const { return points; }
 
@@ -73,6 +73,7 @@ public:
     void touchMoved(int finger, Vec2 location) { dispatcher.moved(finger, location); }
     void touchEnded(int finger, Vec2 location) { dispatcher.ended(finger, location); }
     void wheelTurned(Vec2 location, float notches);
+    /// Pressed while the scene changes, it waits until the new one stands.
     void backKeyPressed();
     /// Lets the scene leave and frees it.
     void end();
@@ -99,6 +100,7 @@ private:
     double interval = 1.0 / 60;
     bool paused = false;
     bool animating = true;
+    bool backKeyWaits = false;
 };
 
 inline Size winSize() { return Director::getInstance()->winSize(); }

@@ -143,6 +143,16 @@ void RoamingTest::endFight(bool won) {
     pass(untilReported);
 }
 
+// Nothing leads on from a title screen after a refusal, or from a server list without servers: the player starts the
+// game again.
+bool RoamingTest::titleLeftBare() {
+    if (http::pendingCount() > 0) return false;
+    if (current<UpdateScene>()) return !anyControl();
+    constexpr int allServers = 19;
+    auto* servers = current<StartScene>();
+    return servers && (!anyControl() || servers->widget<ListView>(allServers)->rows().empty());
+}
+
 bool RoamingTest::isOut() {
     if (current<UpdateScene>()) return anyControl();
     auto* hubScreen = current<MainScene>();
@@ -158,6 +168,10 @@ void RoamingTest::findWayOut() {
                                fmt::to_string(fmt::join(texts(), "|"))));
         }
         if (isFighting()) endFight(below(2));
+        if (titleLeftBare()) {
+            launch();
+            continue;
+        }
         // A dark button may also lead further in, so now and then another is tried.
         Node* exit = taps < 2 || below(2) ? anyExit() : nullptr;
         tapAt(pointOn(exit ? exit : anyControl()));

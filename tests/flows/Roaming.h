@@ -62,6 +62,7 @@ protected:
 
 private:
     bool hearsTouch(const Node* node) const;
+    bool titleLeftBare();
     bool isOut();
     void answerJavaView();
 };

@@ -13,7 +13,6 @@ namespace kestal::test {
 
 namespace entryTag {
 constexpr int login = 7477;
-constexpr int retry = 9001;
 constexpr int closeNotice = 7354;
 constexpr int enter = 16;
 constexpr int roleName = 6;

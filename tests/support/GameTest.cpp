@@ -245,7 +245,6 @@ void GameTest::editStaticData(const std::string& statements) {
     const int result = sqlite3_exec(database, statements.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(database);
     if (result != SQLITE_OK) giveUp("cannot change the static data: " + statements);
-    data->reopen();
 }
 
 int GameTest::sentCount(int requestCode) const { return std::ranges::count(sent, requestCode, &Request::code); }

@@ -79,7 +79,7 @@ Stage::Stage() {
     audio::observe([this](const std::string& name) { sounds.push_back(name); });
     files::setUp(KESTAL_RESOURCES, dataFolder.path());
     Director::getInstance()->setFrameSize(testWindow());
-    Director::getInstance()->setDesignResolution(testWindow(), 0);
+    Director::getInstance()->setDesignResolution(testWindow());
 }
 
 Stage::~Stage() {
@@ -226,7 +226,9 @@ void Stage::snapshot(const std::string& layout, const std::string& variant) {
         EXPECT_FALSE(label && label->overflows()) << describe(widget) << " has no room for \"" << label->text() << '"';
         const Rect area = widget->boundsInWorld();
         const bool inside = window.contains(area.origin) && window.contains({area.right(), area.top()});
-        EXPECT_TRUE(inside || !widget->isTouchEnabled() || listAround(widget))
+        // As a screen takes away a button that is not for the player yet.
+        const bool putFarAway = area.origin.x > 2 * window.right() && area.origin.y > 2 * window.top();
+        EXPECT_TRUE(inside || putFarAway || !widget->isTouchEnabled() || listAround(widget))
             << describe(widget) << " leaves the window";
     }
     screenshot(variant.empty() ? layout : layout + "-" + variant);

@@ -13,7 +13,6 @@ namespace {
 /// Of two that fit equally well, the earlier wins.
 constexpr Size designSizes[] = {{1136, 640}, {1024, 768}, {960, 640}};
 constexpr float designRatios[] = {0.5625f, 0.75f, 2.f / 3};
-constexpr float narrowestWindow = 960;
 
 }  // namespace
 
@@ -45,13 +44,14 @@ void Application::initializeGame() {
     createDownloadedDir();
 
     const Size frame = director->frameSize(), design = designSizeFor(frame);
-    director->setDesignResolution(design, narrowestWindow);
+    director->setDesignResolution(design);
     gameData().designSize = design;
     log::info("dwidth={:f} dheight={:f}", design.width, design.height);
     log::info("fwidth={:f} fheight={:f}", frame.width, frame.height);
     log::info("wwidth={:f} wheight={:f}", winSize().width, winSize().height);
 
-    searchDownloadsFirst();
+    std::error_code ignored;
+    if (std::filesystem::exists(downloadDir(), ignored)) searchDownloadsFirst();
     gameData().hiResFlag = false;
     director->setFrameInterval(1.0f / 60);
     scenes::showUpdate();

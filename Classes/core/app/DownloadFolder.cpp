@@ -7,16 +7,31 @@
 namespace kestal {
 namespace {
 
-void copyAndroidDB() {
-    const std::string target = downloadDir() + "/" + databaseFile;
-    std::error_code error;
-    const auto exists = [&] { return std::filesystem::exists(target, error); };
-    log::info("-------------------------------------{}/KestalData.db", downloadDir());
-    log::info("{} copy front={}", target, exists());
-    if (!exists()) {
-        if (const auto packaged = files::readPath(files::findPackaged(databaseFile))) files::replace(target, *packaged);
+std::string databaseCopy() { return downloadDir() + "/" + databaseFile; }
+
+bool exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+void copyPackagedDatabase() {
+    if (const auto packaged = files::readPath(files::findPackaged(databaseFile))) {
+        files::replace(databaseCopy(), *packaged);
     }
-    log::info("{} copy back={}", target, exists());
+}
+
+/// Never over a copy that is there already.
+void copyAndroidDB() {
+    const std::string target = databaseCopy();
+    log::info("-------------------------------------{}/KestalData.db", downloadDir());
+    log::info("{} copy front={}", target, exists(target));
+    if (!exists(target)) copyPackagedDatabase();
+    log::info("{} copy back={}", target, exists(target));
+}
+
+void makeDownloadDir() {
+    std::error_code ignored;
+    std::filesystem::create_directory(downloadDir(), ignored);
 }
 
 }  // namespace
@@ -24,9 +39,13 @@ void copyAndroidDB() {
 std::string downloadDir() { return files::writablePath() + "tmpdir"; }
 
 void createDownloadedDir() {
-    std::error_code ignored;
-    std::filesystem::create_directory(downloadDir(), ignored);
+    makeDownloadDir();
     copyAndroidDB();
+}
+
+void createDownloadedDirQuietly() {
+    makeDownloadDir();
+    if (!exists(databaseCopy())) copyPackagedDatabase();
 }
 
 void searchDownloadsFirst() {

@@ -19,9 +19,8 @@ SqliteHelper* SqliteHelper::getInstance() {
     return &instance;
 }
 
-void SqliteHelper::reopen() {
-    const std::string found = files::find(databaseFile);
-    sqlPath = found.empty() ? databaseFile : found;
+SqliteHelper::SqliteHelper() {
+    if (std::string found = files::find(sqlPath); !found.empty()) sqlPath = std::move(found);
     DBUtil::openDB(sqlPath);
     log::info("打开数据库：{}", sqlPath);
 }

@@ -23,13 +23,12 @@ public:
     /// Tutorial steps by the id of their screen or panel.
     using Guides = std::map<int, std::vector<Handle<GuideValue>>>;
 
-    /// Opens the database on first use.
+    /// Opens the database at `sqlPath` on first use, for the rest of the process: a file that takes its place later is
+    /// read by the next process.
     static SqliteHelper* getInstance();
-    /// Reads from the database that the search paths yield now: a package may have put another one in its place.
-    void reopen();
 
-    /// Of the open database; its bare name when none was found.
-    std::string sqlPath;
+    /// The database that the first use opens. The update screen points it at the one that the search paths find.
+    static inline std::string sqlPath = databaseFile;
 
     CommonItemValue* getCommonItemWithIndex(int id) const;
     EquipItemValue* getEquipItemWithIndex(int id) const;
@@ -70,7 +69,7 @@ public:
     void getAllGuide(Guides& guides) const;
 
 private:
-    SqliteHelper() { reopen(); }
+    SqliteHelper();
 };
 
 }  // namespace kestal

@@ -25,7 +25,9 @@ bool GongGaoPanel::init(const std::string& text) {
 void GongGaoPanel::updateShow() {
     std::string lines = notice.substr(notice.starts_with(lineEnd) ? 1 : 0);
     std::ranges::replace(lines, lineEnd, '\n');
-    widget<Label>(tag::text)->setText(lines.empty() ? "暂无公告" : lines);
+    // Each piece ends its line, the last one too.
+    if (!lines.empty()) lines += '\n';
+    widget<Label>(tag::text)->setText(lines);
 }
 
 }  // namespace kestal

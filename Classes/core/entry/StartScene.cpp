@@ -127,7 +127,7 @@ bool StartScene::init() {
 
 void StartScene::onEnter() {
     BaseUIScene::onEnter();
-    askUntilAnswered([this] { getGameServerList(); });
+    getGameServerList();
 }
 
 void StartScene::buttonHandler(Widget* sender) {
@@ -167,6 +167,7 @@ void StartScene::takeServerList(const Res15004ServerList& answer) {
     serverListAnswer = answer;
     initServerList(answer.allserverlist());
     rememberDevice(answer.device());
+    widget(tag::choice)->setVisible(true);
     showServerInfo();
     showGongGao(answer.notice());
 }
@@ -175,10 +176,6 @@ void StartScene::initServerList(const Records<MsgBeanServerInfo>& list) {
     shownList = list;
     servers.clear();
     for (const auto& server : shownList) servers[server.id()] = server;
-
-    // With no server to pick, all that the player can do is to ask again.
-    widget(tag::choice)->setVisible(!servers.empty());
-    servers.empty() ? offerToAskAgain() : answerArrived();
 }
 
 void StartScene::showServerInfo() {

@@ -2,12 +2,13 @@
 // when he has no role there, to its creation.
 #pragma once
 
-#include "core/entry/TitleScene.h"
+#include "core/net/HttpConnect.h"
 #include "core/state/GameDataManager.h"
+#include "core/ui/BaseUIScene.h"
 
 namespace kestal {
 
-class StartScene : public TitleScene {
+class StartScene : public BaseUIScene {
 public:
     static Node* scene() { return sceneOf(make<StartScene>()); }
     bool init();

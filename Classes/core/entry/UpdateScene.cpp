@@ -7,6 +7,7 @@
 #include "core/net/NetAlert.h"
 #include "core/sdk/CommonSdk.h"
 #include "core/state/GameDataManager.h"
+#include "storage/Files.h"
 #include "storage/Settings.h"
 
 namespace kestal {
@@ -54,7 +55,7 @@ void UpdateScene::onEnter() {
     // No panel survives a re-login, so none of its tutorial steps may.
     gameData().currentPanelId = PanelId::none;
     BaseUIScene::onEnter();
-    askUntilAnswered([this] { checkVersion(); });
+    checkVersion();
 }
 
 void UpdateScene::onExit() { updater.reset(); }
@@ -94,7 +95,6 @@ void UpdateScene::checkVersion() {
 }
 
 void UpdateScene::requestHandler(const Answer& answer) {
-    answerArrived();
     updater.reset();
     if (answer.msgCode == code::resUpdateApp) {
         const auto application = answer.as<Res15010UpdateApp>();
@@ -115,7 +115,7 @@ void UpdateScene::reset() {
     std::filesystem::remove_all(downloadDir(), ignored);
     pictures::forgetAll();
     PackageUpdater::forgetVersion();
-    createDownloadedDir();
+    createDownloadedDirQuietly();
     settings::setBool(currentVersion, true);
     settings::flush();
 }
@@ -179,7 +179,8 @@ void UpdateScene::enterGameData() {
         log::info("db={}", std::filesystem::exists(downloadDir() + "/" + databaseFile, ignored));
         searchDownloadsFirst();
     }
-    SqliteHelper::getInstance()->reopen();
+    const std::string found = files::find(databaseFile);
+    SqliteHelper::sqlPath = found.empty() ? databaseFile : found;
     gameData().initializeDBData();
 
     const auto stored = PackageUpdater::storedVersion();

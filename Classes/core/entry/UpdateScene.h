@@ -2,12 +2,13 @@
 // login server offers, then presses the log-in button.
 #pragma once
 
-#include "core/entry/TitleScene.h"
+#include "core/net/HttpConnect.h"
+#include "core/ui/BaseUIScene.h"
 #include "net/Updater.h"
 
 namespace kestal {
 
-class UpdateScene : public TitleScene {
+class UpdateScene : public BaseUIScene {
 public:
     static constexpr auto builtinVersion = "1.1.0";
 

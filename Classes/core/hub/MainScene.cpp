@@ -46,6 +46,7 @@ void MainScene::onEnter() {
     reopenChapter = true;
     requestMapBattleInfo();
     requestHotPointInfo();
+    bobArrow();
 }
 
 void MainScene::updateRoleInfo() {

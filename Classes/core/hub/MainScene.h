@@ -66,6 +66,8 @@ private:
     void battleHandler(Widget* sender);
     void openBattle(const Widget* button);
     void updateArrow(const Widget* button);
+    /// Up and back, without end.
+    void bobArrow();
     void showStages(const Res2002Battle& battleAnswer);
     void finishSweep(const Res2012QuickFightFinish& sweep);
 
@@ -96,6 +98,8 @@ private:
     int lastStamina = fullStamina;
     /// The role's level when the gates were last applied.
     int gatedLevel = 0;
+    /// Where the layout has the buttons that a level opens.
+    Vec2 arenaPlace, towerPlace;
     /// Whether the next chapter list may reopen the chapter of the last fight: only the one asked for on entering.
     bool reopenChapter = true;
 };

@@ -100,9 +100,14 @@ void MainScene::openBattle(const Widget* button) {
 }
 
 void MainScene::updateArrow(const Widget* button) {
-    arrow->stopActions();
     arrow->setPosition(button->position() + arrowOffset);
     arrow->setVisible(true);
+    // From its new place.
+    bobArrow();
+}
+
+void MainScene::bobArrow() {
+    arrow->stopActions();
     arrow->run(act::bob(arrowBobSeconds, arrowBob));
 }
 

@@ -51,6 +51,8 @@ constexpr int activities = 18557;
 }  // namespace tag
 
 constexpr int arenaLevel = 15;
+/// Where a button waits for the level that opens it.
+constexpr Vec2 farOffScreen{9999, 9999};
 
 }  // namespace
 
@@ -60,13 +62,15 @@ void MainScene::initMenu() {
           tag::moreCoins,    tag::recharge, tag::arena,     tag::signIn,   tag::loginRewards, tag::giftCode,
           tag::monthCard,    tag::tower,    tag::activities},
          &MainScene::buttonHandler);
+    arenaPlace = widget(tag::arena)->position();
+    towerPlace = widget(tag::tower)->position();
     applyLevelGates();
 }
 
 void MainScene::applyLevelGates() {
     gatedLevel = gameData().getRoleInfo()->level();
-    widget(tag::arena)->setVisible(gatedLevel >= arenaLevel);
-    widget(tag::tower)->setVisible(gatedLevel >= constantValue(constant::towerLevel));
+    widget(tag::arena)->setPosition(gatedLevel >= arenaLevel ? arenaPlace : farOffScreen);
+    widget(tag::tower)->setPosition(gatedLevel >= constantValue(constant::towerLevel) ? towerPlace : farOffScreen);
 }
 
 void MainScene::buttonHandler(Widget* sender) {

@@ -38,8 +38,7 @@ GameDataManager* GameDataManager::getInstance() {
 GameDataManager::GameDataManager()
     : soundOpen(settings::getBool(setting::soundOpen)),
       accountName(settings::getString(setting::accountName)),
-      // A password is remembered only along with a name, and asking the keyring may make it prompt the player.
-      accountPassword(accountName.empty() ? "" : credentials::loadPassword()) {}
+      accountPassword(credentials::loadPassword()) {}
 
 void GameDataManager::init() {
     autoCastOn = equipWornFlag = levelUpFlag = fightOver = false;

@@ -32,10 +32,13 @@ void PopUpPanel::onEnter() {
 }
 
 void PopUpPanel::onClosePanelHandler(Widget* sender) {
-    if (isClosing()) return;
     gameData().currentPanelId = PanelId::none;
     audio::playEffect(sound::cancel);
-    if (sender) reportToGuide(sender);
+    if (sender) {
+        // A second touch of it while the panel slides away does nothing.
+        sender->setTouchEnabled(false);
+        reportToGuide(sender);
+    }
     slideOut();
 }
 
@@ -47,7 +50,7 @@ void PopUpPanel::slideIn() {
 }
 
 void PopUpPanel::slideOut() {
-    contentGroup->setEnabled(false);
+    closing = true;
     maskLayer->stopActions();
     maskLayer->run(act::fadeOut(slideSeconds));
     contentGroup->stopActions();

@@ -24,7 +24,7 @@ public:
 
     /// The close button, or any button that closes the panel: slides it out, then calls the exit callback.
     void onClosePanelHandler(Widget* sender);
-    bool isClosing() const { return !contentGroup->isEnabled(); }
+    bool isClosing() const { return closing; }
 
 protected:
     bool initWithLayout(const std::string& file, PanelId id = PanelId::none, std::optional<int> closeButtonTag = {});
@@ -40,6 +40,7 @@ protected:
 
 private:
     ExitCallback exitCallback;
+    bool closing = false;
 };
 
 /// Adds the panel to `opener`. Without an exit callback it is simply removed when it has closed.

@@ -39,20 +39,24 @@ private:
     std::array<Vec2, 4> TipsPlacementTable;
 };
 
-/// One registration.
+/// One registration: which view it takes, and what it fills it with.
 class TipsData : public Ref {
 public:
-    explicit TipsData(std::function<TipsView*()> makeView) : createView(std::move(makeView)) {}
+    TipsData(TipsManager::Kind kind, std::function<void(TipsView&)> fill) : kind(kind), fill(std::move(fill)) {}
 
     Weak<Widget> button;
-    std::function<TipsView*()> createView;
+    TipsManager::Kind kind;
+    std::function<void(TipsView&)> fill;
 };
 
 namespace {
 
 class SXTips : public TipsView {
 public:
-    explicit SXTips(int constantId) : TipsView("tips_shuxing.ExportJson", {165, 64}) {
+    static constexpr auto kind = TipsManager::Kind::attribute;
+    SXTips() : TipsView("tips_shuxing.ExportJson", {165, 64}) {}
+
+    void update(int constantId) {
         constexpr int textTag = 5;
         show(textTag, constantText(constantId));
     }
@@ -60,7 +64,10 @@ public:
 
 class DJTips : public TipsView {
 public:
-    explicit DJTips(const CommonItemValue* item) : TipsView("tips_daoju.ExportJson", {190, 119}) {
+    static constexpr auto kind = TipsManager::Kind::item;
+    DJTips() : TipsView("tips_daoju.ExportJson", {190, 119}) {}
+
+    void update(const CommonItemValue* item) {
         constexpr int descriptionTag = 11, sourceTag = 5, nameTag = 60;
         show(descriptionTag, item->f_desc);
         show(sourceTag, item->f_ource_desc == "0" ? "" : item->f_ource_desc);
@@ -70,7 +77,10 @@ public:
 
 class EquipTips : public TipsView {
 public:
-    EquipTips(const EquipItemValue* equip, int level) : TipsView("tips_equip.ExportJson", {124, 136}) {
+    static constexpr auto kind = TipsManager::Kind::equipment;
+    EquipTips() : TipsView("tips_equip.ExportJson", {124, 136}) {}
+
+    void update(const EquipItemValue* equip, int level) {
         constexpr int nameTag = 11;
         constexpr int valueTags[] = {42, 44, 35, 46, 48};
         show(nameTag, equip->f_name);
@@ -82,7 +92,10 @@ public:
 
 class WJTips : public TipsView {
 public:
-    explicit WJTips(const HeroValue* hero) : TipsView("tips_harrick.ExportJson", {137, 115}) {
+    static constexpr auto kind = TipsManager::Kind::general;
+    WJTips() : TipsView("tips_harrick.ExportJson", {137, 115}) {}
+
+    void update(const HeroValue* hero) {
         constexpr int nameTag = 11, troopTag = 27, passiveSkillTag = 29, skillTag = 5;
         show(nameTag, hero->f_name);
         show(troopTag, troopName(hero->f_job));
@@ -97,10 +110,17 @@ private:
     }
 };
 
+template <class View, class... Data>
+TipsData* tipOf(Data... data) {
+    return make<TipsData>(View::kind, [data...](TipsView& view) { static_cast<View&>(view).update(data...); });
+}
+
 template <class View, class Record, class... More>
-TipsData* tipOf(Record* record, More... more) {
+TipsData* tipOfRecord(Record* record, More... more) {
     if (!record) return nullptr;
-    return make<TipsData>([kept = Handle(record), more...] { return make<View>(kept.get(), more...); });
+    return make<TipsData>(View::kind, [kept = Handle(record), more...](TipsView& view) {
+        static_cast<View&>(view).update(kept.get(), more...);
+    });
 }
 
 }  // namespace
@@ -118,17 +138,17 @@ TipsManager* TipsManager::getInstance() {
 
 TipsManager::TipsManager() = default;
 
-void TipsManager::registerShuXingTips(Widget* button, int constantId) {
-    addTips(button, make<TipsData>([constantId] { return make<SXTips>(constantId); }));
-}
+void TipsManager::registerShuXingTips(Widget* button, int constantId) { addTips(button, tipOf<SXTips>(constantId)); }
 
-void TipsManager::registerDaoJuTips(Widget* button, CommonItemValue* item) { addTips(button, tipOf<DJTips>(item)); }
+void TipsManager::registerDaoJuTips(Widget* button, CommonItemValue* item) {
+    addTips(button, tipOfRecord<DJTips>(item));
+}
 
 void TipsManager::registerEquipTips(Widget* button, EquipItemValue* equip, int level) {
-    addTips(button, tipOf<EquipTips>(equip, level));
+    addTips(button, tipOfRecord<EquipTips>(equip, level));
 }
 
-void TipsManager::registerHeroTips(Widget* button, HeroValue* hero) { addTips(button, tipOf<WJTips>(hero)); }
+void TipsManager::registerHeroTips(Widget* button, HeroValue* hero) { addTips(button, tipOfRecord<WJTips>(hero)); }
 
 void TipsManager::addTips(Widget* button, TipsData* data) {
     unRegisterTips(button);
@@ -154,9 +174,24 @@ void TipsManager::showTips(const TipsData& data, const Widget* button) {
     hideTips();
     Node* targetScene = gameData().currentScene;
     if (!targetScene) return;
-    shownTips = data.createView();
-    shownTips->countPos(button);
-    targetScene->addChild(shownTips);
+    TipsView& view = viewOf(data.kind);
+    data.fill(view);
+    view.countPos(button);
+    shownTips = &view;
+    targetScene->addChild(&view);
+}
+
+TipsView& TipsManager::viewOf(Kind kind) {
+    Handle<TipsView>& view = views[static_cast<std::size_t>(kind)];
+    if (!view) {
+        switch (kind) {
+            case Kind::attribute: view = make<SXTips>(); break;
+            case Kind::item: view = make<DJTips>(); break;
+            case Kind::equipment: view = make<EquipTips>(); break;
+            case Kind::general: view = make<WJTips>(); break;
+        }
+    }
+    return *view;
 }
 
 void TipsManager::hideTips() {

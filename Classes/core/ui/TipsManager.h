@@ -12,6 +12,9 @@ class TipsView;
 /// A registration makes the manager the button's one listener. A null record shows nothing.
 class TipsManager {
 public:
+    /// What a tip explains; each kind has a view of its own.
+    enum class Kind { attribute, item, equipment, general };
+
     static TipsManager* getInstance();
 
     /// An attribute, explained by the text of a row of t_constant.
@@ -27,8 +30,11 @@ private:
     void addTips(Widget* button, TipsData* data);
     void showTips(const TipsData& data, const Widget* button);
     void hideTips();
+    /// Made on first use, and kept for the life of the process.
+    TipsView& viewOf(Kind kind);
 
     std::vector<Handle<TipsData>> records;
+    std::array<Handle<TipsView>, 4> views;
     Weak<TipsView> shownTips;
 };
 

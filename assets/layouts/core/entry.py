@@ -6,8 +6,6 @@ def title_screen(version_tag, *children):
     return [backdrop("backdrop/title.jpg"), image("ui/logo.png", MIDDLE, 170, 460, 190),
             plate(12, 600, 150, 30, label("版本", 12, 15, 40, 16, SAND, "left"),
                   label("", 54, 15, 88, 16, PAPER, "left", tag=version_tag), style="shade", pin=(-1, -1)),
-            plate(368, 400, 400, 136, label("暂时无法进入游戏，请稍后再试", 200, 36, 360, 22, PAPER),
-                  button("重试", 200, 92, 9001), style="dark", tag=9000, visible=False),
             *children]
 
 

@@ -19,8 +19,6 @@ TOWNS = [
 ]
 LEGEND_BUTTONS = 9705, 9715, 9720, 9725, 9730, 9750, 9760, 9765, 9770, 9775, 9785
 TRIALS = (545, "产出铜币"), (546, "产出兵书"), (547, "产出装备")
-ARENA_LEVEL = 15
-TOWER_LEVEL_ROW = 110
 STAMINA_PER_PURCHASE_ROW = 203
 DOCK_TOP = 552
 # Moves with the window's top edge. Only what the tutorial never points at is pinned, since it finds its targets by
@@ -102,12 +100,9 @@ def small_button(name, caption, x, y, tag, dot=None, **members):
                           red_dot(57, 10, dot) if dot else None, **members)
 
 
-def mode_button(name, caption, x, tag, level):
-    """It lies over the notice of the level at which it appears."""
-    return [plate(x, DOCK_TOP, 80, 84, image("ui/lock.png", 40, 21, 26, 26), label(caption, 40, 48, 70, 17, PAPER),
-                  label(f"{level}级开启", 40, 68, 70, 14, GOLD), style="shade"),
-            plate_button(x, DOCK_TOP, 80, 84, tag, group(0, 4, 80, 80, menu_face(name, caption, 80, 58, 18)),
-                         style="lacquer")]
+def mode_button(name, caption, x, tag):
+    return plate_button(x, DOCK_TOP, 80, 84, tag, group(0, 4, 80, 80, menu_face(name, caption, 80, 58, 18)),
+                        style="lacquer")
 
 
 def menus():
@@ -117,11 +112,10 @@ def menus():
             ("recharge", "充值", 12968))
     dock = (("formation", "布阵", 118), ("generals", "武将", 120), ("bag", "背包", 121), ("tavern", "酒馆", 119),
             ("school", "学堂", 122), ("shop", "商店", 123))
-    tower_level = constant(TOWER_LEVEL_ROW)
     return [[small_button(name, caption, 860 + 72 * i, 40, *tags, **TO_TOP) for i, (name, caption, *tags) in enumerate(corner)],
             plate(968, 78, 72, 468, style="shade"),
             [small_button(name, caption, 1004, 114 + 66 * i, *tags) for i, (name, caption, *tags) in enumerate(side)],
-            mode_button("tower", "通天塔", 348, 16696, tower_level), mode_button("arena", "竞技场", 432, 4219, ARENA_LEVEL),
+            mode_button("tower", "通天塔", 348, 16696), mode_button("arena", "竞技场", 432, 4219),
             # Under its buttons, which stay where the tutorial finds them; a taller window shows the map below it.
             plate(516, DOCK_TOP, 524, HEIGHT - DOCK_TOP, style="lacquer", tag=124),
             [picture_button("", 568 + 84 * i, DOCK_TOP + 40, 80, 84, tag, menu_face(name, caption, 80, 64, 20))

@@ -1,6 +1,7 @@
 #include "battle/hud/FightShengjiPanel.h"
 #include "battle/hud/HudTest.h"
 #include "battle/stages/BattleSelectPanel.h"
+#include "core/hub/MainScene.h"
 #include "core/ui/Guidelines.h"
 
 namespace kestal::test {
@@ -64,6 +65,39 @@ TEST_F(Result, ANewPlayerWinsFightsAgainRisesALevelAndReturns) {
     tap(tag::returnAfterVictory);
     EXPECT_TRUE(current<BattleSelectPanel>());
     expectStateOfFreshLogin();
+}
+
+// An Esc pressed while the screen fades is meant for the screen that comes: into the battle, and back from it.
+TEST_F(Result, AnEscPressedDuringAFadeBringsTheExitBoxOnceTheNewScreenStands) {
+    const auto exitBoxes = [&] {
+        return std::ranges::count_if(javaCalls,
+                                     [](const JavaCall& call) { return call.method.starts_with("exitGame"); });
+    };
+    auto* director = Director::getInstance();
+    const auto escDuringTheFadeOf = [&](int button) {
+        press(find(button));
+        release();
+        ASSERT_TRUE(waitUntil([&] { return director->isChangingScene(); }));
+        const auto before = exitBoxes();
+        director->backKeyPressed();
+        frame();
+        EXPECT_EQ(exitBoxes(), before);
+        waitUntil([&] { return !director->isChangingScene(); });
+        frame();
+        EXPECT_EQ(exitBoxes(), before + 1);
+        wait(1);
+        EXPECT_EQ(exitBoxes(), before + 1);
+    };
+    logIn();
+    tap(hub::chapter(1));
+    escDuringTheFadeOf(fightButton);
+    EXPECT_TRUE(current<FightScene>());
+    start();
+    rout(FormationEnemy);
+    ASSERT_TRUE(waitUntil([&] { return shown(tag::returnAfterVictory); }));
+    settle();
+    escDuringTheFadeOf(tag::returnAfterVictory);
+    EXPECT_TRUE(current<MainScene>());
 }
 
 // The tutorial goes on from the result, whether a touch closes the level-up or the battle ends with it on show.

@@ -98,14 +98,13 @@ TEST_F(StaticData, TutorialStepsAreGroupedByScreenAndOutliveTheFrame) {
     EXPECT_EQ(guides[2].size(), 1u);
 }
 
-TEST_F(StaticData, AnEarlyLookUpDoesNotFixTheDatabaseForTheProcess) {
+TEST_F(StaticData, TheFirstLookUpOpensTheDatabaseForTheWholeProcess) {
     EXPECT_FALSE(data()->getMessageValueWithIndex(1));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("打开数据库失败"), HasSubstr("查询数据失败")));
-    EXPECT_FALSE(fs::exists(data()->sqlPath));
+    EXPECT_FALSE(fs::exists(SqliteHelper::sqlPath)) << "no empty file stands in for the real one";
 
     write("CREATE TABLE t_message(f_id); INSERT INTO t_message VALUES(1)");
-    data()->reopen();
-    EXPECT_TRUE(data()->getMessageValueWithIndex(1));
+    EXPECT_FALSE(data()->getMessageValueWithIndex(1));
 }
 
 TEST_F(StaticData, AMissingConstantIsBlankAndReported) {

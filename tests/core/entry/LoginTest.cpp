@@ -120,7 +120,7 @@ TEST_F(Login, ThePlayerPicksFromBothListsAndARefusalBringsANewOne) {
     script(code::reqGetServerList, code::resServerList, list);
     launch();
     passPlatformLogin();
-    EXPECT_EQ(text(tag::noticeText), "一\n二");
+    EXPECT_EQ(text(tag::noticeText), "一\n二\n");
     tap(tag::closeNotice);
     EXPECT_EQ(text(tag::selectedName), "火烧赤壁");
 
@@ -146,20 +146,24 @@ TEST_F(Login, ThePlayerPicksFromBothListsAndARefusalBringsANewOne) {
     EXPECT_TRUE(current<CreateScene>());
 }
 
-TEST_F(Login, ARefusedOrEmptyServerListCanBeAskedForAgainAndErasesNoDeviceId) {
+TEST_F(Login, ARefusedServerListLeavesTheScreenBareAndAnEmptyOneStillOffersTheChoice) {
     settings::setString(setting::deviceId, "kept");
     refuseNext(code::reqGetServerList);
+    launch();
+    passPlatformLogin();
+    EXPECT_THAT(toasts(), ElementsAre("请求被拒绝"));
+    wait(5);
+    EXPECT_THAT(all<Button>(), IsEmpty());
+    EXPECT_EQ(sentCount(code::reqGetServerList), 1);
+
     script(code::reqGetServerList, code::resServerList, Res15004ServerList());
     launch();
     passPlatformLogin();
-    EXPECT_FALSE(shown(tag::enter));
-    tap(tag::retry);
+    EXPECT_EQ(text(tag::noticeText), "");
     tap(tag::closeNotice);
+    EXPECT_TRUE(shown(tag::enter));
+    EXPECT_EQ(text(tag::selectedName), "");
     EXPECT_EQ(settings::getString(setting::deviceId), "kept");
-    tap(tag::retry);
-    tap(tag::closeNotice);
-    tap(tag::enter);
-    EXPECT_TRUE(current<CreateScene>());
 }
 
 TEST_F(Login, AfterARefusedLogInEnteringStartsAgainAtTheLoginServer) {

@@ -89,7 +89,7 @@ TEST_F(Update, TheSavedVersionCountsUnlessItIsBelowTheBuiltInOne) {
     for (const auto* saved : {"", "7", "1.0.9", "0.9.0"}) EXPECT_EQ(UpdateScene::versionToReport(saved), "1.1.0");
 }
 
-TEST_F(Update, TwoPackagesAreInstalledInOrderAndTheNewerDatabaseIsRead) {
+TEST_F(Update, TwoPackagesAreInstalledInOrderAndTheNewerDatabaseWaitsForTheNextStart) {
     launch();
     EXPECT_EQ(text(tag::version), "1.1.0");
     EXPECT_NE(constantValue(changedConstant), changedValue);
@@ -107,7 +107,7 @@ TEST_F(Update, TwoPackagesAreInstalledInOrderAndTheNewerDatabaseIsRead) {
     EXPECT_EQ(text(tag::version), "2.0.0");
     EXPECT_EQ(files::read("a.txt"), "first");
     EXPECT_EQ(files::read("b.txt"), "second");
-    EXPECT_EQ(constantValue(changedConstant), changedValue) << "although the older file was already open";
+    EXPECT_NE(constantValue(changedConstant), changedValue) << "the database opened first serves the whole process";
 
     launch();
     EXPECT_EQ(reportedVersion(), "2.0.0");
@@ -163,15 +163,18 @@ TEST_F(Update, TheClearingHappensOnceForAVersion) {
         changeOffer([](Res15008CheckUpdateInfo& info) { info.set_isclear(1); });
         startOver();
     };
+    const auto copyLogLines = [&] { return timesLogged(" copy "); };
     publish("1.2.0", package);
     launch();
     download();
 
+    const auto launchCopyLines = copyLogLines();
     clearOnOrder();
     EXPECT_FALSE(files::read("a.txt"));
     EXPECT_EQ(text(tag::version), "1.1.0");
-    EXPECT_TRUE(std::filesystem::exists(dataFolder / "tmpdir" / databaseFile));
-    EXPECT_NE(constantValue(changedConstant), changedValue);
+    EXPECT_TRUE(files::readPath(dataFolder / "tmpdir" / databaseFile) ==
+                files::readPath(files::findPackaged(databaseFile)));
+    EXPECT_EQ(copyLogLines(), launchCopyLines) << "the clearing copies the database without a word";
 
     startOver();
     download();
@@ -187,7 +190,7 @@ TEST_F(Update, ANewApplicationIsTheOnlyWayOn) {
     script(code::reqCheckUpdateInfo, code::resUpdateApp, newer);
     launch();
     EXPECT_EQ(text(tag::noticeText), newer.context());
-    EXPECT_FALSE(shown(entryTag::login) || shown(entryTag::retry));
+    EXPECT_FALSE(shown(entryTag::login));
     snapshot("update", "application");
 
     tap(tag::openApplication);
@@ -195,15 +198,17 @@ TEST_F(Update, ANewApplicationIsTheOnlyWayOn) {
     EXPECT_THAT(javaCalls[1].args, ElementsAre(newer.url()));
 }
 
-TEST_F(Update, ARefusedOrEmptyAnswerCanBeAskedForAgain) {
+TEST_F(Update, ARefusedCheckLeavesTheScreenBareAndAnEmptyAnswerOffersTheLogIn) {
     refuseNext(code::reqCheckUpdateInfo);
-    script(code::reqCheckUpdateInfo, [](const Request&) { return http::Response{.status = 200, .ok = true}; });
     launch();
-    snapshot("update", "retry");
-    tap(entryTag::retry);
-    tap(entryTag::retry);
+    EXPECT_THAT(toasts(), ElementsAre("请求被拒绝"));
+    wait(5);
+    EXPECT_THAT(all<Button>(), testing::IsEmpty());
+    EXPECT_EQ(sentCount(code::reqCheckUpdateInfo), 1);
+
+    script(code::reqCheckUpdateInfo, code::resCheckUpdateInfo, Res15008CheckUpdateInfo());
+    launch();
     EXPECT_TRUE(shown(entryTag::login));
-    EXPECT_FALSE(shown(entryTag::retry));
 }
 
 TEST_F(Update, TheServerListFollowsTheLogInAfterItsModesDelay) {

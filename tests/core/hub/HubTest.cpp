@@ -35,6 +35,8 @@ class Hub : public GameTest {
 protected:
     void revisit() { show(MainScene::scene()); }
 
+    /// Where a button waits for its level, with nothing in its place.
+    bool farOff(int button) { return find(button)->position() == Vec2{9999, 9999}; }
     bool arrowPointsAt(int button) {
         const Vec2 offset = find(tag::arrow)->position() - find(button)->position();
         return offset.x == 0 && offset.y >= 65 && offset.y <= 87;
@@ -108,8 +110,8 @@ TEST_F(Hub, TheTowerAndTheArenaAppearAtTheirLevels) {
     for (const int level : {towerLevel - 1, towerLevel, 14, 15}) {
         gameData().getRoleInfo()->set_level(level);
         revisit();
-        EXPECT_EQ(shown(hub::tower) != nullptr, level >= towerLevel) << level;
-        EXPECT_EQ(shown(hub::arena) != nullptr, level == 15) << level;
+        EXPECT_EQ(farOff(hub::tower), level < towerLevel) << level;
+        EXPECT_EQ(farOff(hub::arena), level < 15) << level;
     }
 }
 
@@ -131,7 +133,7 @@ TEST_P(HubAfterASweep, OpensWhatTheNewLevelOpensWithoutLeaving) {
         player.clearStage(101);
         player.addStamina(1000);
     });
-    EXPECT_FALSE(shown(towardsArena ? hub::arena : hub::tower));
+    EXPECT_TRUE(farOff(towardsArena ? hub::arena : hub::tower));
     const int levelBefore = gameData().getRoleInfo()->level();
     tap(hub::chapter(1));
     tap(row(tag::stageList, 0));

@@ -13,27 +13,31 @@ constexpr int settings = 117;
 
 using Panels = GameTest;
 
-TEST_F(Panels, AClosingPanelTakesNoTouchAndLetsNoneThrough) {
+// Only the button that closed the panel goes dead meanwhile: the panel's others still act while it slides away.
+TEST_F(Panels, AClosingPanelTakesNoSecondCloseAndLetsNoTouchThrough) {
     logIn();
     const auto centreOf = [this](int widgetTag) { return find(widgetTag)->boundsInWorld().centre(); };
     const Vec2 beneath = centreOf(tag::settings);
-    const Weak<BuyTiliPanel> panel = open(BuyTiliPanel::create());
-    const Vec2 buy = centreOf(tag::buy), close = centreOf(tag::close);
+    Weak<BuyTiliPanel> panel = open(BuyTiliPanel::create());
+    const Vec2 close = centreOf(tag::close);
     sounds.clear();
 
-    constexpr int secondFinger = 7;
-    auto* director = Director::getInstance();
-    director->touchBegan(secondFinger, buy);
-    director->touchBegan(0, close);
-    director->touchEnded(0, close);
-    director->touchEnded(secondFinger, buy);
-    for (const Vec2 place : {close, buy, beneath}) tapAt(place);
+    for (const Vec2 place : {close, close, beneath}) tapAt(place);
     EXPECT_TRUE(panel);
     settle();
-
     EXPECT_FALSE(current<PopUpPanel>());
     EXPECT_THAT(sounds, testing::ElementsAre(sound::cancel));
-    EXPECT_EQ(sentCount(code::reqBuySp), 0);
+
+    panel = open(BuyTiliPanel::create());
+    for (const int button : {tag::close, tag::buy}) {
+        press(find(button));
+        release();
+        frame();
+    }
+    EXPECT_TRUE(panel);
+    EXPECT_EQ(sentCount(code::reqBuySp), 1);
+    settle();
+    EXPECT_FALSE(current<PopUpPanel>());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/data/Constants.h"
+#include "core/hub/MainScene.h"
 #include "core/ui/RewardCell.h"
 #include "core/ui/TipsManager.h"
 #include "support/GameTest.h"
@@ -13,6 +14,10 @@ class Tips : public GameTest {
 protected:
     void SetUp() override {
         logIn();
+        addButton();
+    }
+
+    void addButton() {
         button = Widget::create();
         button->setSize({60, 60});
         button->setAnchor({0.5f, 0.5f});
@@ -49,6 +54,28 @@ TEST_F(Tips, EachKindShowsWhileTheFingerRests) {
     hold("tips_equip", std::to_string(weapon->f_atk + 4 * weapon->f_add_atk));
     tips->registerHeroTips(button, SqliteHelper::getInstance()->getHeroInfoWithIndex(guanYu));
     hold("tips_harrick", "骑兵");
+}
+
+TEST_F(Tips, EachKindKeepsOneViewAcrossRegistrationsAndScreens) {
+    const auto viewShownBy = [&](const std::function<void()>& registration) {
+        registration();
+        press(button);
+        const Weak<Node> view = find(tipBackground)->parent();
+        release();
+        settle();
+        return view;
+    };
+    const Handle<EquipItemValue> weapon = aWeapon();
+    const auto attribute = viewShownBy([&] { tips->registerShuXingTips(button, constant::critTipText); });
+    const auto equipment = viewShownBy([&] { tips->registerEquipTips(button, weapon, 1); });
+    ASSERT_TRUE(attribute && equipment);
+    EXPECT_NE(attribute.get(), equipment.get());
+    EXPECT_EQ(viewShownBy([&] { tips->registerEquipTips(button, weapon, 5); }).get(), equipment.get());
+    EXPECT_THAT(texts(equipment.get()), testing::Contains(std::to_string(weapon->f_atk + 4 * weapon->f_add_atk)));
+
+    show(MainScene::scene());
+    addButton();
+    EXPECT_EQ(viewShownBy([&] { tips->registerShuXingTips(button, constant::critTipText); }).get(), attribute.get());
 }
 
 TEST_F(Tips, ATipGoesLeftOfAButtonAtTheRightEdge) {
