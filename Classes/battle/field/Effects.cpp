@@ -8,6 +8,9 @@ namespace {
 
 constexpr float frameSide = 960.00006f;  ///< in the half points in which anchors are given
 constexpr float frameDelay = 1.f / 12;
+/// Shown by an effect that a skill does not have, which is hidden.
+constexpr auto standInFrame = "attack_common_hit_0001.png";
+constexpr auto standInSubFrame = "caidao_daiji_0001.png";
 
 int effectOf(const SkillValue& skill, SkillEffectType type) {
     if (type == SkillEffectType::pre) return skill.f_pre_effect;
@@ -34,7 +37,12 @@ bool CommonEffect::init(int effectId) {
 bool SkillEffectBase::init(SkillValue* source, SkillEffectType type) {
     skill = source;
     const int effectId = effectOf(*skill, type);
-    const auto* row = effectId < 1 ? nullptr : battleTables::effect(effectId);
+    if (effectId < 1) {
+        setPicture(type == SkillEffectType::sub ? standInSubFrame : standInFrame);
+        setVisible(false);
+        return false;
+    }
+    const auto* row = battleTables::effect(effectId);
     animated = row;
     setVisible(animated);
     if (!animated) return false;

@@ -1,6 +1,6 @@
 #include "battle/field/FightMap.h"
 
-#include "battle/field/BattleTables.h"
+#include "battle/field/Arithmetic.h"
 #include "battle/field/Depth.h"
 #include "battle/field/RoleSkillHit.h"
 #include "battle/field/ScrollAndZoomLayer.h"
@@ -8,7 +8,6 @@
 #include "battle/hud/SkillCanvasBtn.h"
 #include "core/data/ContentIds.h"
 #include "core/ui/GlobalMessage.h"
-#include "gui/Layout.h"
 #include "scene/TileMap.h"
 
 namespace kestal {
@@ -28,7 +27,8 @@ void addEffect(Node* effect) {
     if (effectBatchNode) effectBatchNode->addChild(effect);
 }
 
-/// The leader's life and attack follow from his level, since the record names none.
+/// The leader's life and attack follow from his level, since the record names none; his soldiers have neither life
+/// nor attack of their own, and his own skill is at level 0.
 MsgBeanPet summonRecord(const SkillValue& skill, int level) {
     MsgBeanPet record;
     record.set_modelid(skill.f_pet_id);
@@ -37,20 +37,17 @@ MsgBeanPet summonRecord(const SkillValue& skill, int level) {
     record.set_soldiercount(skill.f_pet_count);
     record.set_soldierlevel(level);
     record.set_skillprobability(skill.f_trigger_parm_1);
-    // At level 0 his skill would be worth nothing, and it is what wears an arrow tower or a decoy down.
-    record.set_initiativeskilllevel(1);
-
     const auto* leader = SqliteHelper::getInstance()->getHeroInfoWithIndex(skill.f_pet_id);
     if (!leader) return record;
     record.set_crit(statAtLevel(leader->f_init_crit, leader->f_level_add_crit, level));
     record.set_def(statAtLevel(leader->f_init_def, leader->f_level_add_def, level));
     record.set_dodge(statAtLevel(leader->f_init_dodge, leader->f_level_add_dodge, level));
-    if (const auto* soldier = battleTables::soldier(leader->f_job)) {
-        record.set_soldierhp(statAtLevel(soldier->f_init_hp, soldier->f_level_add_hp, level));
-        record.set_soldieratk(statAtLevel(soldier->f_init_atk, soldier->f_level_add_atk, level));
-        record.set_soldierdef(statAtLevel(soldier->f_init_def, soldier->f_level_add_def, level));
-    }
     return record;
+}
+
+bool summons(int skill) {
+    return skill == skillId::militia || skill == skillId::arrowTower || skill == skillId::catapult ||
+           skill == skillId::decoy;
 }
 
 }  // namespace
@@ -62,11 +59,10 @@ bool FightMap::init() {
         tileMap = Node::create();
         tileMap->setSize(usualMapSize);
     }
-    // A window narrower than the layouts sees as much of the field across as they do, so that neither army's
-    // outer files open beyond its edges.
-    const float scale = std::min(1.f, winSize().width / layoutSize.width);
-    tileMap->setScale(scale);
-    tileMap->setPosition(winSize().centre() - tileMap->size().centre() * scale);
+    // At its own scale, in the middle of the window.
+    const Size ground = tileMap->size();
+    tileMap->setPosition({(winSize().width - ground.width * tileMap->scaleX()) / 2,
+                          (winSize().height - ground.height * tileMap->scaleY()) / 2});
     addChild(tileMap);
 
     unitLayer = Node::create();
@@ -176,7 +172,7 @@ void FightMap::cast(SkillValue* skill, Vec2 place, FormationType side) {
         thunder->setPosition(place);
         addEffect(thunder);
         thunder->finishIfUnseen();
-    } else {
+    } else if (summons(skill->f_id)) {
         audio::playEffect(sound::summon);
         putSkillFormation(skill, place, side);
         putSkillEffect(skill, SkillEffectType::hit, place);

@@ -81,20 +81,15 @@ bool FightScene::init() {
         fightUI->setStartFightCallBack([this] { startFight(); });
         fightUI->setStartFight_changePosition_CallBack([this] { changePosition(); });
         fightMap->setFightUI(fightUI);
-        // Over the map, where the armies go.
-        addChild(fightUI);
-    });
-    prepareLater([this] { fightUI->putEmemyFormation(); });
-    prepareLater([this] {
-        fightUI->putMyFormation();
-        fightUI->guidePreview();
     });
     fieldArmy(FormationFriend);
     fieldArmy(FormationEnemy);
     prepareLater([this] {
+        // Over the map, once the armies stand on it.
+        addChild(fightUI);
         fightUI->initFightHp(getMyFormationHP(), getEmemyFormationHP());
         auto& data = gameData();
-        data.fightUIPanel = fightUI;
+        data.fightUIPanel = fightUI.get();
         data.fightOver = false;
         mySkills = roleSkillsAt(data.getRoleInfo()->level());
         if (opponentCasts()) enemySkills = roleSkillsAt(data.enemyLevel);

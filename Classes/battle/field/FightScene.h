@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/field/FightMap.h"
+#include "core/net/HttpConnect.h"
 #include "core/ui/BaseUIScene.h"
 
 namespace kestal {
@@ -23,6 +24,9 @@ public:
 
     static int getMyFormationHP();
     static int getEmemyFormationHP();
+
+    /// A listener's, though the scene listens to nothing: the HUD takes the battle's answers.
+    void requestHandler(const Answer&) {}
 
     FightMap* fightMap = nullptr;
 
@@ -42,7 +46,7 @@ private:
     void autoSkillRun();
     void enemyAutoSkillRun();
 
-    FightUIPanel* fightUI = nullptr;
+    Handle<FightUIPanel> fightUI;                             ///< held from its making, before it is added
     std::map<std::int64_t, Weak<Formation>> formationsByPet;  ///< the player's, until he has left the preview
     Skills mySkills;
     Skills enemySkills;

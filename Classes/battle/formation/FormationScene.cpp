@@ -111,6 +111,13 @@ bool passTutorial(int slot) {
     return true;
 }
 
+/// Always false. The tutorial lets the player reach no other general and no other slot, so a refused drop on the slot
+/// it wants must not hold it up: its step ends all the same.
+bool refuse(int slot) {
+    passTutorial(slot);
+    return false;
+}
+
 }  // namespace
 
 bool FormationScene::init() {
@@ -179,7 +186,8 @@ void FormationScene::dropItemHandler(Node*, Vec2 point) {
     if (!dropped) return;
     const auto slot = FormationGrid(layout, tag::firstSlot).slotAt(point);
     if (dropped->origin == Origin::list) {
-        if (slot) dropFromList(dropped->general, *slot);
+        // A refused drop changed nothing, so there is nothing to draw again.
+        if (slot && !dropFromList(dropped->general, *slot)) return;
     } else if (!slot) {
         putInList(dropped->general);
     } else if (slotChanges.changePosition(fielded, dropped->general, *slot)) {
@@ -188,14 +196,16 @@ void FormationScene::dropItemHandler(Node*, Vec2 point) {
     after(DragItemLayer::redrawSeconds, &FormationScene::updateList);
 }
 
-void FormationScene::dropFromList(const MsgBeanPet& pet, int slot) {
-    // Asked first: the player can reach no other general, so a refusal below must not hold the tutorial up.
-    const bool allowed = passTutorial(slot);
-    if (isFull() && !slotChanges.findPositionPet(fielded, slot)) return;
+bool FormationScene::dropFromList(const MsgBeanPet& pet, int slot) {
+    // A full formation only allows exchanges.
+    if (isFull() && !slotChanges.findPositionPet(fielded, slot)) return refuse(slot);
     if (std::ranges::count(fielded, pet.modelid(), &MsgBeanPet::modelid)) {
-        return GlobalMessage::showMessage("不能同时上阵相同武将！");
+        GlobalMessage::showMessage("不能同时上阵相同武将！");
+        return refuse(slot);
     }
-    if (allowed) putInFighting(pet, slot);
+    if (!passTutorial(slot)) return false;
+    putInFighting(pet, slot);
+    return true;
 }
 
 void FormationScene::putInFighting(const MsgBeanPet& pet, int slot) {

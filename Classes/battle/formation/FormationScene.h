@@ -30,7 +30,8 @@ private:
 
     void startDragHandler(Origin origin, const MsgBeanPet& pet, const Widget* handle);
     void dropItemHandler(Node* item, Vec2 point);
-    void dropFromList(const MsgBeanPet& pet, int slot);
+    /// False when the drop is refused, and nothing changed.
+    bool dropFromList(const MsgBeanPet& pet, int slot);
     void putInFighting(const MsgBeanPet& pet, int slot);
     void putInList(MsgBeanPet pet);
 

@@ -65,6 +65,8 @@ void FightUIPanel::showPreview() {
     const int enemyLevel = stageRecord ? stageRecord->f_level : battle.enemyLevel;
     SideSummary{leaderFace(battle.enemyPets), opponentName(), enemyLevel, battle.enemyFightPower}.show(layout,
                                                                                                        tag::enemy);
+    putEmemyFormation();
+    putMyFormation();
     SideSummary{leaderFace(battle.myPets), role.name(), role.level(), battle.myFightPower}.show(layout, tag::own);
     wire({tag::start, tag::leave}, &FightUIPanel::previewButtonHandler);
 
@@ -82,8 +84,6 @@ void FightUIPanel::putMyFormation() {
     myPets = gameData().myPets;
     updateFormation();
 }
-
-void FightUIPanel::guidePreview() { Guidelines::checkPanel(PanelId::fightPreview); }
 
 void FightUIPanel::updateFormation() {
     FormationGrid(layout, tag::firstOwnSlot).clear();

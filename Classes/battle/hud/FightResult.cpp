@@ -112,6 +112,8 @@ void FightUIPanel::showSuccess() {
 
 void FightUIPanel::showFail() {
     phase = Phase::over;
+    setTimeScale(1);
+    removeLayout();
     reportBattle(false);
     showReturnOnly(true);
     audio::playEffect(sound::defeat);
@@ -142,7 +144,7 @@ void FightUIPanel::showReturnOnly(bool lost) {
     wire({tag::returnAfterDefeat}, &FightUIPanel::resultButtonHandler);
 }
 
-// The panel is built for each answer once the battle is reported, after a defeat too, over what is on show then.
+// The panel is built for each answer once the battle is reported, after a defeat too.
 void FightUIPanel::takeResult(const Res2004FightState& result) {
     const bool reported = phase == Phase::awaitingResult || phase == Phase::over;
     if (reported) showSuccessPanel(result);
@@ -156,8 +158,7 @@ void FightUIPanel::showSuccessPanel(const Res2004FightState& result) {
     phase = Phase::over;
     setTimeScale(1);
     Guidelines::checkPanel(PanelId::fightResult);
-    // A defeat on show stays beneath, hidden, so that its veil does not darken the window twice.
-    for (const auto& beneath : layoutLayer->children()) beneath->setVisible(false);
+    // Over what is on show, a defeat too.
     addLayout("fightrt.ExportJson");
     showStarsWon();
     widget<Image>(tag::leader)->setPicture(leaderFigure(myPets));

@@ -19,6 +19,7 @@ bool FightUIPanel::init() {
            &FightUIPanel::requestHandler);
     setTimeScale(1);
     gameData().fightUIPanel = this;
+    Guidelines::checkPanel(PanelId::fightPreview);
     return true;
 }
 

@@ -23,7 +23,6 @@ public:
     bool init();
     void putEmemyFormation();
     void putMyFormation();
-    void guidePreview();
 
     /// Called when the start banner has played.
     void setStartFightCallBack(Callback callback) { startFightCallback = std::move(callback); }

@@ -23,13 +23,13 @@ constexpr int close = 1340;
 
 class GetRewardListItem : public RowWidget {
 public:
-    /// Shows as many of the items as it has cells.
+    /// Shows as many of the items as it has cells, each with its count, even of none.
     static GetRewardListItem* create(Widget* row, std::span<const Reward> items) {
         return make<GetRewardListItem>(row, items);
     }
     bool init(Widget* row, std::span<const Reward> items) {
         if (!RowWidget::init(row)) return false;
-        showRewards(content, tag::cells, items);
+        showRewards(content, tag::cells, items, RewardCell::Count::timesAlways);
         return true;
     }
 };

@@ -1,6 +1,6 @@
 """Paints the backdrops of the screens, the logo and the markers of the campaign map."""
 from art.paint import picture
-from art.scenery import backdrops, campaign, emblems
+from art.scenery import backdrops, campaign, emblems, props
 from art.scenery.wash import paper_grain, rng
 
 BACKDROP_DENSITY = 1.5
@@ -16,6 +16,7 @@ BACKDROPS = {
     "backdrop/hall": backdrops.hall,
 }
 TOWN_SIZE = 64, 56
+WAR_DRUM_SIZE = 72, 76
 MARKERS = {
     "town_1": (emblems.village, TOWN_SIZE),
     "town_2": (emblems.fort, TOWN_SIZE),
@@ -37,6 +38,10 @@ def build(out):
     rng.seed("logo")
     with picture(out / "ui/logo.png", *emblems.LOGO_SIZE):
         emblems.logo()
+    # The camp's war drum stands on the screens' own ground, where no panel covers it at any window size.
+    rng.seed("war_drum")
+    with picture(out / "ui/war_drum.png", *WAR_DRUM_SIZE):
+        props.war_drum(WAR_DRUM_SIZE[0] / 2, WAR_DRUM_SIZE[1] - 3, 0.68)
     for name, (draw, size) in MARKERS.items():
         rng.seed(name)
         with picture(out / f"ui/{name}.png", *size):

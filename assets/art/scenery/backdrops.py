@@ -194,7 +194,6 @@ def camp():
     for x, inward in ((0, 1), (WIDTH, -1)):
         props.tent(x + inward * 30, 440, 1.2)
         props.brazier(x + inward * 70, 545, 1.05)
-    props.war_drum(60, 700, 1.2)
     props.weapon_rack(1070, 700, 1.4)
 
 

@@ -31,7 +31,7 @@ def preview():
             title("对阵", MIDDLE, 54, 140),
             image("skin/rays.png", MIDDLE, 332, 220, 220), image("ui/menu_arena.png", MIDDLE, 332, 116, 116),
             slot_card(37, face=41, troop=39, level=38, name=43, handle=62),
-            button("撤退", LEFT + 75, 598, 53, style="dark"),
+            button("撤退", LEFT + 75, 598, 53, style="dark"), image("ui/war_drum.png", LEFT + 216, 601, 72, 76),
             plate(MIDDLE - 190, 578, 380, 38, label("拖动我方武将，可调整站位", 190, 19, 350, 19, PAPER), style="shade"),
             button("开 战", RIGHT - 100, 598, 52, w=200, h=62, size=29)]
 

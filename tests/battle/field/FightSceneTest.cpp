@@ -79,9 +79,7 @@ TEST_F(FightSceneTest, TheMapOpensCentredAtItsOwnScaleAndThePlayerCastsEachRoleS
     data.getRoleInfo()->set_mp(80);
     const auto expectCentred = [this] {
         const Node* ground = current<FightScene>()->fightMap->tileMap;
-        if (winSize().width >= layoutSize.width) {
-            EXPECT_EQ(ground->scaleX(), 1);
-        }
+        EXPECT_EQ(ground->scaleX(), 1);
         EXPECT_EQ(ground->boundsInWorld().centre(), winSize().centre());
     };
     enterBattle();

@@ -7,6 +7,7 @@ namespace {
 
 using Columns = std::map<std::string, int>;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SkillTest : public FieldTest {
 protected:
@@ -93,6 +94,29 @@ TEST_F(SkillTest, AHitWithNobodyToReachAffectsNothing) {
 
     kill(own->general);
     EXPECT_FALSE(FightMap::putHitEffect(strike(SkillRange::ownFormation), own->general));
+}
+
+// A skill without a hit or a lasting effect still lands or lasts, as a hidden stand-in; no placement shows it.
+TEST_F(SkillTest, AnEffectThatASkillLacksIsAHiddenStandIn) {
+    Hero* unit = field(FormationFriend, 1)->general;
+    SkillValue* striking = strike(SkillRange::caster);
+    const Handle<RoleSkillHit> hit = FightMap::putHitEffect(striking, unit);
+    hit->finishIfUnseen();
+    unit->hitBySkill(buff(lasting, {{"f_change_type", 2}}), unit);
+    const Handle<SkillBuffer> buffer{unit->buffers.at(6).get()};
+    const struct {
+        const SkillEffectBase* effect;
+        const char* frame;
+    } cases[] = {{hit, "attack_common_hit_0001.png"}, {buffer, "caidao_daiji_0001.png"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.frame);
+        ASSERT_TRUE(one.effect);
+        EXPECT_EQ(one.effect->frame(), pictures::find(one.frame));
+        EXPECT_FALSE(one.effect->isVisible());
+    }
+    EXPECT_EQ(unit->hp, life - 10);
+    EXPECT_EQ(unit->atk, 110);
+    EXPECT_FALSE(SkillEffectBase::create(striking, SkillEffectType::pre));
 }
 
 TEST_F(SkillTest, EachTriggerFiresOnItsOwnOccasionOnly) {
@@ -256,6 +280,15 @@ TEST_F(SkillTest, ThunderStrikesTheOpponentsInItsRadiusAndCostsMoreEachTime) {
     EXPECT_EQ(std::tuple(near->general->hp, far->general->hp, ally->general->hp), std::tuple(life - 600, life, life));
 }
 
+TEST_F(SkillTest, ASkillThatNeitherSummonsNorIsThunderCastsNothing) {
+    gameData().enemyMp = 100;
+    for (const int skill : {1, skillId::silentStrike, skillId::boulder})
+        map->enemyRoleSkill({1500, 500}, SqliteHelper::getInstance()->getSkillWithIndex(skill));
+    EXPECT_THAT(Formation::ofSide(FormationEnemy), IsEmpty());
+    EXPECT_FALSE(current<SkyThunder>());
+    EXPECT_THAT(sounds, IsEmpty());
+}
+
 TEST_F(SkillTest, MilitiaStandWhereTheyAreSummonedAndSeekTheEnemyAnywhere) {
     auto* opponent = field(FormationFriend, 4);
     const auto* militia = summon(skillId::militia, {2000, 300});
@@ -271,12 +304,13 @@ TEST_F(SkillTest, MilitiaStandWhereTheyAreSummonedAndSeekTheEnemyAnywhere) {
     EXPECT_THAT(smoke, ElementsAre(Vec2{2160, 300} + offset));
     ASSERT_EQ(militia->members.size(), 9u);
     EXPECT_EQ(std::pair(militia->general->hp, militia->general->atk), std::pair(840, 66));
-    EXPECT_EQ(std::pair(militia->members[1]->hp, militia->members[1]->atk), std::pair(308, 33));
+    // His soldiers have neither life nor attack of their own, and fall to their first blow.
+    EXPECT_EQ(std::pair(militia->members[1]->hp, militia->members[1]->atk), std::pair(0, 0));
     wait(0.1f);
     EXPECT_EQ(militia->targetFormation.get(), opponent);
 }
 
-TEST_F(SkillTest, TheArrowTowerPrefersGeneralsInReachAndWearsOut) {
+TEST_F(SkillTest, TheArrowTowerPrefersGeneralsInReachAndStaysPut) {
     // Behind the opponent's tower, which keeps facing the way it was built.
     const auto* opponent = field(FormationFriend, 1, troop::swords, 2);
     const Vec2 place{1500, 500};
@@ -296,9 +330,20 @@ TEST_F(SkillTest, TheArrowTowerPrefersGeneralsInReachAndWearsOut) {
     tower->readyMove();
     wait(0.1f);
     EXPECT_EQ(tower->position(), place);
-    Formation::friendFormations->clear();
-    tower->def = 10000;
-    waitUntil([&] { return tower->dead; }, 21);
+}
+
+// Their own skills, which would wear them down, are at level 0 and so worth nothing.
+TEST_F(SkillTest, TheArrowTowerAndTheDecoyStandUntilTheyAreKilled) {
+    for (const int skill : {skillId::arrowTower, skillId::decoy}) {
+        SCOPED_TRACE(skill);
+        clearField();
+        Hero* general = summon(skill, {1500, 500})->general;
+        const int life = general->hp;
+        EXPECT_GT(life, 0);
+        wait(30);
+        EXPECT_FALSE(general->dead);
+        EXPECT_EQ(general->hp, life);
+    }
 }
 
 TEST_F(SkillTest, TheDecoyDrawsUpToFourFormationsInReach) {

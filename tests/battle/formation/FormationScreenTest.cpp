@@ -1,5 +1,6 @@
 #include "battle/formation/DragItemLayer.h"
 #include "battle/formation/FormationScene.h"
+#include "core/app/Scenes.h"
 #include "core/hub/MainScene.h"
 #include "core/ui/Guidelines.h"
 #include "support/GameTest.h"
@@ -169,26 +170,59 @@ TEST_F(FormationScreen, AnEmptyFormationIsRefusedAsABattleWouldRefuseIt) {
     expectStateOfFreshLogin();
 }
 
-TEST_F(FormationScreen, TheTutorialAcceptsADropOnItsSlotOnly) {
-    enter([](auto& player) { player.setLevel(3); });
-    auto* step = make<GuideValue>();
-    step->f_id = 3;
-    step->f_guide_type = 1;
-    step->f_button_name = "6";
-    step->f_context = "0";
-    const Vec2 from = inReserve("周仓")->boundsInWorld().centre() - layoutOffset();
-    step->f_position_x = static_cast<int>(from.x);
-    step->f_position_y = static_cast<int>(from.y);
-    gameData().guides = {{static_cast<int>(SceneId::formation), {step}}};
-    gameData().guideEnabled = true;
-    Guidelines::check();
+// A drop from the reserve is refused when the formation is full, then for a double of a fielded general, then off
+// the slot the tutorial wants. A refused drop draws nothing again; on the tutorial's slot it still ends the step,
+// for the tutorial lets the player reach nothing else.
+TEST_F(FormationScreen, ADropFromTheReserveIsCheckedForRoomThenForADoubleThenForTheTutorialsSlot) {
+    const struct {
+        const char* what;
+        int places;
+        const char* dragged;
+        int onto;
+        bool placed;
+        std::vector<std::string> toasts;
+        bool stepEnds;
+    } cases[] = {
+        {"full, on the tutorial's slot", 3, "周仓", 6, false, {}, true},
+        {"a double on it", 4, "刘备", 6, false, {"不能同时上阵相同武将！"}, true},
+        {"a double off it", 4, "刘备", 7, false, {"不能同时上阵相同武将！"}, false},
+        {"off it", 4, "周仓", 7, false, {}, false},
+        {"on it", 4, "周仓", 6, true, {}, true},
+    };
+    logIn([](auto& player) {
+        player.setLevel(3);
+        player.addGeneral({.model = liuBei});
+    });
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        editStaticData(fmt::format("UPDATE t_role_level SET f_pet_count = {} WHERE f_level = 3", one.places));
+        scenes::showHub();
+        settle();
+        tap(hub::formation);
+        auto* step = make<GuideValue>();
+        step->f_id = 3;
+        step->f_guide_type = 1;
+        step->f_button_name = "6";
+        step->f_context = "0";
+        const Vec2 from = inReserve(one.dragged)->boundsInWorld().centre() - layoutOffset();
+        step->f_position_x = static_cast<int>(from.x);
+        step->f_position_y = static_cast<int>(from.y);
+        gameData().guides = {{static_cast<int>(SceneId::formation), {step}}};
+        gameData().guideDoneLocal.erase("3");
+        gameData().guideDoneServer.erase("3");
+        gameData().guideEnabled = true;
+        Guidelines::check();
+        ASSERT_TRUE(current<Guidelines>());
 
-    drag(inReserve("周仓"), slot(7));
-    EXPECT_EQ(nameOn(7), "");
-    EXPECT_TRUE(current<Guidelines>());
-    drag(inReserve("周仓"), slot(6));
-    EXPECT_EQ(nameOn(6), "周仓");
-    EXPECT_FALSE(current<Guidelines>());
+        const Weak<Node> row = inReserve(one.dragged)->parent();
+        drag(inReserve(one.dragged), slot(one.onto));
+        wait(0.1f);
+        EXPECT_EQ(nameOn(one.onto), one.placed ? one.dragged : "");
+        EXPECT_EQ(current<Guidelines>() == nullptr, one.stepEnds);
+        EXPECT_EQ(toasts(), one.toasts);
+        EXPECT_EQ(row == nullptr, one.placed) << "drawn again";
+        gameData().guideEnabled = false;
+    }
 }
 
 }  // namespace

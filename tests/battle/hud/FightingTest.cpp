@@ -96,21 +96,23 @@ TEST_F(Fighting, ANewPlayerHasOneSkillAndNeitherSpeedNorAutomaticCasting) {
 
 class FightingInWindow : public Fighting, public testing::WithParamInterface<Size> {};
 
-// However narrow the window, a new player's first battle opens with both armies whole within it.
-TEST_P(FightingInWindow, OpensWithNoFileOfEitherArmyBeyondTheEdges) {
+// However large the window, the battlefield opens at its own scale in the middle of it, with a new player's 马岱,
+// 刘备 and 韩当 on their slots 5, 9 and 10.
+TEST_P(FightingInWindow, OpensTheFieldAtItsOwnScaleInTheMiddle) {
     Director::getInstance()->setFrameSize(GetParam());
-    fightAt(1);
+    reachPreview(atLevel(1));
+    const Node* ground = current<FightScene>()->fightMap->tileMap;
+    EXPECT_EQ(ground->scaleX(), 1);
+    EXPECT_EQ(ground->scaleY(), 1);
+    const Size window = winSize();
+    const Size field = ground->size();
+    EXPECT_EQ(ground->position(), (Vec2{(window.width - field.width) / 2, (window.height - field.height) / 2}));
+    std::map<int, Vec2> places;
+    for (const Formation* formation : Formation::ofSide(FormationFriend))
+        places[formation->index] = formation->position();
+    EXPECT_EQ(places, (std::map<int, Vec2>{{5, {830, 570}}, {9, {890, 430}}, {10, {650, 430}}}));
+    start();
     screenshot(fmt::format("battle-opening-{}x{}", GetParam().width, GetParam().height));
-    for (const auto side : {FormationFriend, FormationEnemy}) {
-        for (const Formation* formation : Formation::ofSide(side)) {
-            for (const Soldier* member : formation->members) {
-                ASSERT_TRUE(member->frame());
-                const Rect body = member->toWorld().apply(member->frame()->trimmed);
-                EXPECT_GE(body.origin.x, 0) << "a unit of side " << side << " past the left edge";
-                EXPECT_LE(body.right(), winSize().width) << "a unit of side " << side << " past the right edge";
-            }
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FightingInWindow, testing::Values(Size{1136, 640}, Size{960, 640}, Size{1024, 768}));

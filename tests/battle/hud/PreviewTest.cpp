@@ -31,6 +31,21 @@ protected:
     }
 };
 
+// Both armies are on their cards as soon as the HUD is made, the opponent's first, and the tutorial is asked then.
+TEST_F(Preview, TheHudIsMadeWithBothArmiesOnItsCardsAndAsksTheTutorial) {
+    reachPreview();
+    gameData().currentPanelId = PanelId::none;
+    const Handle<FightUIPanel> made = FightUIPanel::create();
+    std::vector<int> own, opposing, enemyPositions;
+    for (const auto& [slot, pet] : made->myPetsBySlot) own.push_back(slot);
+    for (const auto& [slot, pet] : made->enemyPetsBySlot) opposing.push_back(slot);
+    for (const auto& pet : gameData().enemyPets) enemyPositions.push_back(pet.position());
+    std::ranges::sort(enemyPositions);
+    EXPECT_EQ(own, (std::vector{5, 9, 10}));
+    EXPECT_EQ(opposing, enemyPositions);
+    EXPECT_EQ(gameData().currentPanelId, PanelId::fightPreview);
+}
+
 TEST_F(Preview, SwappedGeneralsFightFromTheSlotsThatTheServerConfirms) {
     reachPreview([](auto& player) {
         player.setLevel(3);

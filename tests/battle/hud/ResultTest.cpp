@@ -23,6 +23,7 @@ constexpr int again = 155;
 constexpr int returnAfterVictory = 158;
 constexpr int oldLevel = 165;
 constexpr int newLevel = 168;
+constexpr int pause = 105;
 constexpr int lostStageName = 185;
 constexpr int returnAfterDefeat = 188;
 constexpr int generals = 216;
@@ -220,7 +221,20 @@ TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsItsResultOverIt) {
     reachPreview(atLevel(2));
     gameData().battleSpeed = 2;
     start();
+    // The speed is back to normal and the fighting layout gone by the time the report leaves, and the defeat's
+    // own layout comes after it.
+    struct {
+        float timeScale = 0;
+        bool fighting = true, defeat = true;
+    } atReport;
+    script(code::reqFightStage, [&](const Request& report) {
+        atReport = {timeScale(), shown(tag::pause) != nullptr, shown(tag::returnAfterDefeat) != nullptr};
+        return http::perform(report.http);
+    });
     rout(FormationFriend);
+    EXPECT_EQ(atReport.timeScale, 1);
+    EXPECT_FALSE(atReport.fighting);
+    EXPECT_FALSE(atReport.defeat);
     snapshot("fightfl");
     EXPECT_EQ(text(tag::lostStageName), "涿郡募兵");
     EXPECT_TRUE(heard(sound::defeat));
@@ -242,8 +256,7 @@ TEST_F(Result, ADefeatIsReportedInFullAndALateAnswerShowsItsResultOverIt) {
     wait(0.6f);
     snapshot("fightrt", "late");
     EXPECT_EQ(text(tag::coins), "70");
-    EXPECT_FALSE(shown(tag::lostStageName)) << "the defeat beneath is hidden whole";
-    EXPECT_EQ(std::ranges::count(all<Image>(), "skin/veil.png", &Image::picture), 1) << "one veil darkens the window";
+    EXPECT_TRUE(shown(tag::lostStageName)) << "the defeat stays on show beneath";
     tap(tag::returnAfterVictory);
     EXPECT_TRUE(current<BattleSelectPanel>());
 }

@@ -42,6 +42,7 @@ constexpr int starsWon = 933;
 constexpr int coinsWon = 907;
 constexpr int itemRows = 888;
 constexpr int itemCells[] = {927, 1051, 1056, 1061, 1071};
+constexpr int itemCellCounts[] = {930, 1054, 1059, 1064, 1074};
 constexpr int closeRewards = 1340;
 }  // namespace tag
 
@@ -191,19 +192,27 @@ TEST_F(Tower, AMonthCardClimbsBackToTheBestFloor) {
     expectStateOfFreshLogin();
 }
 
-TEST_F(Tower, AClimbsItemsFillRowsOfFiveAndAMissingRoleChangesNothing) {
+TEST_F(Tower, AClimbsItemsFillRowsOfFiveEachWithItsCountAndAMissingRoleChangesNothing) {
     enter(hub::tower);
     Res16006AutoFightReward climb;
     climb.mutable_towerinfo()->set_changeingot(-50);
-    for (const int model : {1, 2, 101, 987654, 102, 103, 122, 451}) {
-        climb.mutable_reward()->add_additems()->set_itemmodeid(model);
+    for (int count = 0; const int model : {1, 2, 101, 987654, 102, 103, 122, 451}) {
+        auto* item = climb.mutable_reward()->add_additems();
+        item->set_itemmodeid(model);
+        item->set_num(count++);
     }
     deliver(code::resAutoFightReward, climb);
     std::vector<int> filled;
+    std::vector<std::string> counts;
     for (const auto& items : find<ListView>(tag::itemRows)->rows()) {
         filled.push_back(std::ranges::count_if(tag::itemCells, [&](int cell) { return shown(cell, items); }));
+        for (const int count : tag::itemCellCounts) {
+            if (shown(count, items)) counts.push_back(text(count, items));
+        }
     }
     EXPECT_THAT(filled, ElementsAre(5, 2));
+    // None is a count too; the unknown item, of three, is left out.
+    EXPECT_THAT(counts, ElementsAre("x0", "x1", "x2", "x4", "x5", "x6", "x7"));
     expectStateOfFreshLogin();
 }
 
