@@ -1,8 +1,6 @@
 // An update package as a server hands it over: any bytes, installed into a folder of its own.
-#include <stop_token>
-
-#include "Files.h"
 #include "net/Package.h"
+#include "Files.h"
 
 using namespace kestal;
 
@@ -18,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(work);
     std::filesystem::create_directories(folder);
     std::ofstream(archive, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
-    installPackage(archive, work, folder, std::stop_source().get_token());
+    installPackage({.archive = archive, .workFolder = work, .folder = folder, .version = "1.2.0"});
     // Whatever the package said, nothing may land outside the folder.
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
         const auto name = entry.path().filename();

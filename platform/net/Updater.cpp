@@ -23,6 +23,11 @@ using Callbacks = PackageUpdater::Callbacks;
 constexpr auto versionKey = "packageVersion";
 constexpr std::size_t largestVersionFile = 256;
 constexpr std::size_t largestPackage = 1 << 30;
+/// Of a package's bar, in percent: the rest shows the unpacking and the renaming.
+constexpr int downloadShare = 80;
+
+/// Beside the folder: on its file system, and out of reach of the search paths.
+fs::path workFolderOf(const fs::path& folder) { return (folder / "").parent_path().concat(".update"); }
 
 /// The one word of a version file; empty when the file is anything else, such as a hotspot's log-in page.
 std::string versionIn(const std::string& text) {
@@ -49,17 +54,15 @@ struct Update {
         if (version.empty()) return fail(Error::network);
         if (version == installedVersion) return fail(Error::noNewVersion);
 
-        // Beside the folder: on its file system, and out of reach of the search paths.
-        const fs::path workFolder = (folder / "").parent_path().concat(".update");
+        const auto workFolder = workFolderOf(folder);
         std::error_code ignored;
-        fs::remove_all(workFolder, ignored);
+        if (!clearWorkFolder(workFolder, folder)) return fail(Error::storage);
         fs::create_directories(workFolder, ignored);
-        const auto error = fetchAndInstall(workFolder);
-        fs::remove_all(workFolder, ignored);
+        const auto error = fetchAndInstall(workFolder, version);
+        clearWorkFolder(workFolder, folder);
         if (error) return fail(*error);
-        report([version](const Callbacks& callbacks) {
-            settings::setString(versionKey, version);
-            settings::flush();
+        report([folder = folder](const Callbacks& callbacks) {
+            PackageUpdater::settle(folder);
             if (callbacks.onSuccess) callbacks.onSuccess();
         });
     }
@@ -70,26 +73,39 @@ struct Update {
         return response.ok ? versionIn(response.body) : "";
     }
 
-    std::optional<Error> fetchAndInstall(const fs::path& workFolder) const {
+    std::optional<Error> fetchAndInstall(const fs::path& workFolder, const std::string& version) const {
         const auto archive = workFolder / "package.zip";
         std::ofstream file(archive, std::ios::binary);
         int reported = -1;
-        const auto write = [&](std::string_view piece) { return file.write(piece.data(), std::ssize(piece)).good(); };
-        const auto showProgress = [&](std::int64_t received, std::int64_t total) {
-            const int percent = total > 0 ? static_cast<int>(std::min(received, total) * 100 / total) : 0;
+        const auto showProgress = [&](int percent) {
             if (std::exchange(reported, percent) == percent) return;
             report([percent](const Callbacks& callbacks) {
                 if (callbacks.onProgress) callbacks.onProgress(percent);
             });
         };
+        const auto write = [&](std::string_view piece) { return file.write(piece.data(), std::ssize(piece)).good(); };
+        const auto showDownload = [&](std::int64_t received, std::int64_t total) {
+            showProgress(total > 0 ? static_cast<int>(std::min(received, total) * downloadShare / total) : 0);
+        };
         const auto response = http::transfer(
-            packageRequest, {.sizeLimit = largestPackage, .sink = write, .onProgress = showProgress, .stop = stop});
+            packageRequest, {.sizeLimit = largestPackage, .sink = write, .onProgress = showDownload, .stop = stop});
         if (!file.flush()) return Error::storage;
         if (!response.ok) {
             log::warning("The package did not arrive: {}", response.error);
             return Error::network;
         }
-        if (!installPackage(archive, workFolder, folder, stop)) return Error::badPackage;
+        file.close();
+        const auto showInstall = [&](std::int64_t done, std::int64_t total) {
+            showProgress(downloadShare + static_cast<int>(done * (100 - downloadShare) / total));
+        };
+        if (!installPackage({.archive = archive,
+                             .workFolder = workFolder,
+                             .folder = folder,
+                             .version = version,
+                             .stop = stop,
+                             .onStep = showInstall})) {
+            return Error::badPackage;
+        }
         return std::nullopt;
     }
 
@@ -107,12 +123,18 @@ PackageUpdater::PackageUpdater(fs::path storageFolder, std::chrono::seconds conn
       connectTimeout(connectTimeout),
       callbacks(std::make_shared<Callbacks>(std::move(callbacks))) {}
 
-PackageUpdater::~PackageUpdater() { stop.request_stop(); }
+PackageUpdater::~PackageUpdater() {
+    stop.request_stop();
+    runs.cancelAndWait();
+    settle(storageFolder);
+}
 
 void PackageUpdater::start(const std::string& versionUrl, const std::string& packageUrl) {
     stop.request_stop();
     runs.cancel(run);
     stop = {};
+    // A package that an earlier run installed but could not report.
+    settle(storageFolder);
     const auto tell = [callbacks = callbacks](const Report& report) {
         if (report) return report(*callbacks);
         // A run that broke off by throwing, short of memory or room, ends as one that could not store the package.
@@ -128,6 +150,13 @@ void PackageUpdater::start(const std::string& versionUrl, const std::string& pac
             update();
         },
         tell);
+}
+
+void PackageUpdater::settle(const fs::path& storageFolder) {
+    settlePackage(workFolderOf(storageFolder), storageFolder, [](const std::string& version) {
+        settings::setString(versionKey, version);
+        settings::flush();
+    });
 }
 
 std::string PackageUpdater::storedVersion() { return settings::getString(versionKey); }

@@ -13,7 +13,7 @@
 namespace kestal {
 
 /// Used on the game's thread, where its callbacks arrive too. A callback may restart or destroy it.
-/// Once it is destroyed, which does not wait for the network, no callback arrives.
+/// Once it is destroyed, which does not wait for the network, no callback arrives, and what it installed is settled.
 class PackageUpdater {
 public:
     enum class Error { storage = 0, network = 1, noNewVersion = 2, badPackage = 3 };
@@ -32,6 +32,11 @@ public:
     /// Reads the version at `versionUrl` and, unless that is the stored one, installs the package and then stores
     /// the version. Ends in one success or one error. An update still under way is cancelled without a report.
     void start(const std::string& versionUrl, const std::string& packageUrl);
+
+    /// Finishes what an install in that folder left when it was cut short, even by a kill: a package that was
+    /// committed is put in place whole and its version stored, anything less is dropped. Runs before anything reads
+    /// from the folder, and wherever a run may have ended unreported.
+    static void settle(const std::filesystem::path& storageFolder);
 
     /// The version of the last package installed; empty when there is none.
     static std::string storedVersion();

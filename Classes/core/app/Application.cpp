@@ -6,6 +6,7 @@
 #include "core/app/Scenes.h"
 #include "core/sdk/CommonSdk.h"
 #include "core/state/GameDataManager.h"
+#include "net/Updater.h"
 
 namespace kestal {
 namespace {
@@ -41,6 +42,8 @@ void Application::initializeSDK() { CommonSdk::getInstance()->initSDK(); }
 
 void Application::initializeGame() {
     auto* director = Director::getInstance();
+    // An update cut short by the end of the last run is put in place whole or dropped before any file is read.
+    PackageUpdater::settle(downloadDir());
     createDownloadedDir();
 
     const Size frame = director->frameSize(), design = designSizeFor(frame);

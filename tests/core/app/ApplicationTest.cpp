@@ -1,7 +1,9 @@
 #include "core/app/DownloadFolder.h"
 #include "core/net/GlobalHttpMessage.h"
+#include "net/Package.h"
 #include "storage/Files.h"
 #include "support/GameTest.h"
+#include "support/Zip.h"
 
 namespace kestal::test {
 namespace {
@@ -39,6 +41,30 @@ TEST_F(Launch, OnlyTheFirstLaunchCopiesTheDatabase) {
     launch();
     EXPECT_TRUE(files::readPath(copy) == changed);
     EXPECT_EQ(files::searchPaths().size(), 1u);
+}
+
+TEST_F(Launch, AnUpdateCutShortOnceCommittedIsPutInPlaceBeforeAnyFileIsRead) {
+    const auto folder = dataFolder / "tmpdir", workFolder = dataFolder / "tmpdir.update";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(workFolder);
+    files::replace(folder / "a.txt", "old");
+    files::replace(workFolder / "package.zip", zipOf({{"a.txt", "new"}, {"b.txt", "new"}}));
+    // Where a kill right after the commit leaves it: nothing in place yet, and no version stored.
+    const auto stopAfterCommit = [](std::int64_t done, std::int64_t total) {
+        if (done == total / 2 + 1) throw std::runtime_error("stopped");
+    };
+    ASSERT_FALSE(installPackage({.archive = workFolder / "package.zip",
+                                 .workFolder = workFolder,
+                                 .folder = folder,
+                                 .version = "1.2.0",
+                                 .onStep = stopAfterCommit}));
+    ASSERT_EQ(files::readPath(folder / "a.txt"), "old");
+
+    launch();
+    EXPECT_EQ(files::read("a.txt"), "new");
+    EXPECT_EQ(files::read("b.txt"), "new");
+    EXPECT_EQ(gameData().versionText, "1.2.0");
+    EXPECT_FALSE(std::filesystem::exists(workFolder));
 }
 
 TEST_F(Launch, TimersAndMusicRestInTheBackground) {

@@ -84,6 +84,17 @@ TEST_F(Updater, InstallsBesideOpenFilesAndThenStoresTheVersion) {
     EXPECT_EQ(update("1.2.0"), std::nullopt);
 }
 
+TEST_F(Updater, TheBarMovesOnWhileThePackageIsUnpacked) {
+    std::vector<test::ZipEntry> entries;
+    for (int file = 0; file < 40; ++file) entries.push_back({"ui/" + std::to_string(file) + ".png", "p"});
+    package = zipOf(entries);
+    EXPECT_EQ(update("1.2.0"), std::nullopt);
+    // So small a download moves the bar once or twice; each file unpacked and each renamed moves it too.
+    EXPECT_GE(percents.size(), 20u);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_EQ(percents.back(), 100);
+}
+
 TEST_F(Updater, ACallbackMayRestartOrDestroyIt) {
     afterSuccess = [&] { endings.size() == 1 ? start("1.3.0") : updater.reset(); };
     start("1.2.0");
