@@ -1,6 +1,13 @@
 // What a screen costs while the player only looks at it: the processor time, all threads of the process together, of
-// ten seconds on the title screen and on the hub, shown as the window does and shown whole every frame.
+// ten seconds on the title screen and on the hub, shown as the window does and shown whole every frame; and how late
+// a still window wakes for a timer that falls due or for a result that a worker posts.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "base/MainThread.h"
 
 #include "Offscreen.h"
 #include "Session.h"
@@ -37,6 +44,36 @@ void idle_seconds(benchmark::State& state, bool onHub, bool everyFrame) {
     Director::getInstance()->end();
 }
 
+/// In milliseconds after the timer fell due or the result was posted, on the wall clock.
+void wake_late_ms(benchmark::State& state, bool forTimer) {
+    using Clock = std::chrono::steady_clock;
+    auto* window = offscreenWindow();
+    if (!window) return state.SkipWithError("there is no OpenGL");
+    auto* scene = Node::create();
+    Director::getInstance()->replaceScene(scene);
+    NoLifecycle application;
+    for (int frame = 0; frame < 3; ++frame) window->runFrame(application);
+    for (auto _ : state) {
+        std::optional<Clock::time_point> woken;
+        Clock::time_point due;
+        std::thread worker;
+        if (forTimer) {
+            due = Clock::now() + std::chrono::milliseconds(100);
+            scene->after(0.1f, [&] { woken = Clock::now(); });
+        } else {
+            worker = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                due = Clock::now();
+                mainThread::post([&] { woken = Clock::now(); });
+            });
+        }
+        while (!woken) window->runFrame(application);
+        if (worker.joinable()) worker.join();
+        state.SetIterationTime(std::chrono::duration<double>(*woken - due).count());
+    }
+    Director::getInstance()->end();
+}
+
 [[maybe_unused]] const bool registered = [] {
     for (const auto& [name, onHub] : {std::pair{"title", false}, std::pair{"hub", true}}) {
         for (const auto& [way, everyFrame] : {std::pair{"", false}, std::pair{"/drawn_every_frame", true}}) {
@@ -44,6 +81,12 @@ void idle_seconds(benchmark::State& state, bool onHub, bool everyFrame) {
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);
         }
+    }
+    for (const auto& [name, forTimer] : {std::pair{"timer", true}, std::pair{"posted_result", false}}) {
+        benchmark::RegisterBenchmark((std::string("wake_late_ms/") + name).c_str(), wake_late_ms, forTimer)
+            ->Iterations(20)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

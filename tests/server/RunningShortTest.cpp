@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "server/Client.h"
@@ -77,20 +78,31 @@ Clock::duration answerTime(int port) {
     return response ? took : 1h;
 }
 
-/// Takes the disk away when the test ends, before its folder goes.
+/// Takes the disk away when the test ends, before its folder goes: first the small disk, then the folder's bind of
+/// itself that it was mounted on, whose removal reaches wherever the bind itself did.
 struct Unmounted {
     const fs::path& at;
-    ~Unmounted() { umount2(at.c_str(), MNT_DETACH); }
+    int layers = 0;
+    ~Unmounted() {
+        for (; layers > 0; --layers) umount2(at.c_str(), MNT_DETACH);
+    }
 };
 
 /// With its log on `errors`, or on a pipe that the test does not read after the first line, which fills up.
 void diskFull(const std::string& errors, int stepsWhileFull) {
     const kestal::test::TempFolder folder;
-    // A disk of its own, seen only by this test's process and the server that it starts.
-    if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "a small disk of its own takes root's right to mount";
-    ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
-    ASSERT_EQ(mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=3m"), 0);
-    const Unmounted unmounted{folder.path()};
+    // A disk of its own, seen only by this test's process and the server that it starts. It goes on a private bind
+    // of the test's own folder rather than under a private "/", which is not a mount point in a chroot.
+    const char* at = folder.path().c_str();
+    if (unshare(CLONE_NEWNS) != 0 || mount(at, at, nullptr, MS_BIND, nullptr) != 0) {
+        if (errno == EPERM)
+            GTEST_SKIP() << "a small disk of its own takes root's right to mount, which is not given here";
+        FAIL() << "the test's folder could not be bound to itself: " << std::strerror(errno);
+    }
+    Unmounted unmounted{folder.path(), 1};
+    ASSERT_EQ(mount(nullptr, at, nullptr, MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(mount("tmpfs", at, "tmpfs", 0, "size=3m"), 0) << std::strerror(errno);
+    ++unmounted.layers;
     const std::vector<std::string> arguments{"--port", "0", "--data-dir", folder / "server"};
     auto server = std::make_unique<Program>(arguments, Surroundings{.errors = errors});
     Client client(server->url());

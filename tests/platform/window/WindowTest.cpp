@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "base/MainThread.h"
@@ -16,6 +19,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The frames' clock in the test's hands: a wait moves it on to its end at once, unless the window may be woken and
+/// something arrives for it within `patience` of real time. Each look at it finds it a millisecond on, as the work
+/// of a frame takes time.
+class OwnClock final : public FrameClock {
+public:
+    TimePoint now() override { return at += std::chrono::milliseconds(1); }
+    void waitUntil(TimePoint until, bool orEvent) override {
+        if (orEvent && SDL_WaitEventTimeout(nullptr, patience) == 1) return;
+        at = std::max(at, until);
+    }
+    double seconds() const { return std::chrono::duration<double>(at.time_since_epoch()).count(); }
+
+    int patience = 0;
+
+private:
+    TimePoint at{};
+};
+
+// What the window waits for is shown on a clock of the test's own, which no busy machine can make late; how soon it
+// wakes on the wall clock is measured in the benchmarks.
 class Loop : public testing::Test {
 protected:
     Loop() : window(offscreen()) {
@@ -25,8 +48,12 @@ protected:
         layer->setSize({50, 50});
         scene->addChild(layer);
         director->replaceScene(scene);
+        window->setClock(&clock);
     }
-    ~Loop() override { director->end(); }
+    ~Loop() override {
+        if (window) window->setClock(nullptr);
+        director->end();
+    }
 
     // Never closed: unloading the graphics driver would make its own allocations look like leaks.
     static Window* offscreen() {
@@ -34,17 +61,26 @@ protected:
         return opened;
     }
 
-    /// The seconds that the frame took.
+    /// The seconds that the frame took, on the clock that it ran on.
     double frame() {
-        const auto started = Clock::now();
+        const double started = clock.seconds();
+        const auto wallStarted = Clock::now();
         window->runFrame(application);
-        return std::chrono::duration<double>(Clock::now() - started).count();
+        if (onOwnClock) return clock.seconds() - started;
+        return std::chrono::duration<double>(Clock::now() - wallStarted).count();
+    }
+
+    void toWallClock() {
+        window->setClock(nullptr);
+        onOwnClock = false;
     }
 
     Director* director = Director::getInstance();
     Window* window;
     NoLifecycle application;
     ColorLayer* layer = nullptr;
+    OwnClock clock;
+    bool onOwnClock = true;
 };
 
 TEST_F(Loop, ShowsAFrameOnlyWhenTheSceneHasChanged) {
@@ -75,39 +111,41 @@ TEST_F(Loop, ShowsAFrameOnlyWhenTheSceneHasChanged) {
     EXPECT_EQ(window->framesShown(), stopped);
 }
 
-// A busy machine may stall any one try; a window that sleeps through its cause fails every one.
+// When the window wakes is shown on a clock of the test's own, which no busy machine can make late; how soon it wakes
+// on the wall clock is measured in the benchmarks.
 TEST_F(Loop, WakesForATimerOrAWorkersResult) {
     if (!window) GTEST_SKIP() << "there is no OpenGL";
-    constexpr int tries = 5;
     frame();
     frame();
 
-    double soonest = 1;
-    for (int i = 0; i < tries; ++i) {
-        bool rang = false;
-        layer->after(0.1f, [&] { rang = true; });
-        const auto set = Clock::now();
-        while (!rang && Clock::now() - set < std::chrono::seconds(1)) frame();
-        const double waited = std::chrono::duration<double>(Clock::now() - set).count();
-        EXPECT_TRUE(rang);
-        EXPECT_GT(waited, 0.09) << "not before it is due";
-        soonest = std::min(soonest, waited);
-    }
-    EXPECT_LT(soonest, 0.2) << "but as soon as it is, and not when the window would wake anyway";
+    std::optional<double> rang;
+    const double set = clock.seconds();
+    layer->after(0.1f, [&] { rang = clock.seconds(); });
+    for (int frames = 0; !rang && frames < 10; ++frames) frame();
+    ASSERT_TRUE(rang);
+    EXPECT_GT(*rang - set, 0.09) << "not before it is due";
+    EXPECT_LT(*rang - set, 0.2) << "but as soon as it is, and not when the window would wake anyway";
 
-    soonest = 1;
-    for (int i = 0; i < tries; ++i) {
-        bool delivered = false;
-        std::thread worker([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            mainThread::post([&] { delivered = true; });
-        });
-        soonest = std::min(soonest, frame());
-        worker.join();
-        frame();
-        EXPECT_TRUE(delivered);
-    }
-    EXPECT_LT(soonest, 0.15) << "a posted result ends the wait";
+    bool delivered = false;
+    clock.patience = 10'000;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        mainThread::post([&] { delivered = true; });
+    });
+    EXPECT_LT(frame(), 0.1) << "a posted result ends the wait";
+    worker.join();
+    clock.patience = 0;
+    frame();
+    EXPECT_TRUE(delivered);
+
+    // And so on the wall clock, if later.
+    toWallClock();
+    std::optional<Clock::time_point> rangOnTheWall;
+    const auto setOnTheWall = Clock::now();
+    layer->after(0.1f, [&] { rangOnTheWall = Clock::now(); });
+    while (!rangOnTheWall && Clock::now() - setOnTheWall < std::chrono::seconds(10)) frame();
+    ASSERT_TRUE(rangOnTheWall);
+    EXPECT_GT(*rangOnTheWall - setOnTheWall, std::chrono::milliseconds(90)) << "not before it is due";
 }
 
 }  // namespace
