@@ -20,8 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// A normal player's worst wait for an answer, with room for a busy machine.
-constexpr auto normalWorst = 100ms;
+/// Longer than a player waits for an answer on the busiest machine, and well short of the seconds for which a
+/// peer that held a worker, or a server that stopped accepting, would keep him waiting. How soon he is answered is
+/// for the benchmark.
+constexpr auto normalWorst = 1s;
 /// What a player's request costs the server in memory at the most, in kB, with room for the checked build's
 /// bookkeeping of what it frees.
 constexpr long memoryRoom = 64 * 1024;

@@ -25,8 +25,10 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-/// A player's worst wait for an answer, with room for a busy machine.
-constexpr auto normalWorst = 100ms;
+/// Longer than a player waits for an answer on the busiest machine, and well short of the seconds for which a
+/// peer that held a worker, or a server that stopped accepting, would keep him waiting. How soon he is answered is
+/// for the benchmark.
+constexpr auto normalWorst = 1s;
 /// What the server may grow by while it sends packages, in kB, with room for the checked build's bookkeeping.
 constexpr long packagesRoom = 16 * 1024;
 constexpr auto packagePath = "/KesLogin/updates/1.2.0.zip";
