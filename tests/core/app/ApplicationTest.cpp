@@ -1,4 +1,7 @@
+#include <pthread.h>
+
 #include "core/app/DownloadFolder.h"
+#include "core/hub/MainScene.h"
 #include "core/net/GlobalHttpMessage.h"
 #include "storage/Files.h"
 #include "support/GameTest.h"
@@ -39,6 +42,18 @@ TEST_F(Launch, OnlyTheFirstLaunchCopiesTheDatabase) {
     launch();
     EXPECT_TRUE(files::readPath(copy) == changed);
     EXPECT_EQ(files::searchPaths().size(), 1u);
+}
+
+TEST_F(Launch, AProcessThatCanMakeNoThreadReachesTheHub) {
+    // The server's threads first; then no stack of that size can be mapped, as in a process short of address space.
+    localServer();
+    pthread_attr_t unmappable;
+    pthread_attr_init(&unmappable);
+    pthread_attr_setstacksize(&unmappable, std::size_t{1} << 48);
+    ASSERT_EQ(pthread_setattr_default_np(&unmappable), 0);
+    logIn();
+    EXPECT_TRUE(current<MainScene>());
+    EXPECT_EQ(timesLogged("no worker thread could be made"), 1);
 }
 
 TEST_F(Launch, TimersAndMusicRestInTheBackground) {
