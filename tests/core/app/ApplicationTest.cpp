@@ -1,10 +1,9 @@
-#include <pthread.h>
-
 #include "core/app/DownloadFolder.h"
 #include "core/hub/MainScene.h"
 #include "core/net/GlobalHttpMessage.h"
 #include "storage/Files.h"
 #include "support/GameTest.h"
+#include "support/ThreadStacks.h"
 
 namespace kestal::test {
 namespace {
@@ -45,12 +44,9 @@ TEST_F(Launch, OnlyTheFirstLaunchCopiesTheDatabase) {
 }
 
 TEST_F(Launch, AProcessThatCanMakeNoThreadReachesTheHub) {
-    // The server's threads first; then no stack of that size can be mapped, as in a process short of address space.
+    // The server's threads first.
     localServer();
-    pthread_attr_t unmappable;
-    pthread_attr_init(&unmappable);
-    pthread_attr_setstacksize(&unmappable, std::size_t{1} << 48);
-    ASSERT_EQ(pthread_setattr_default_np(&unmappable), 0);
+    ASSERT_TRUE(setThreadStackSize(unmappableStack));
     logIn();
     EXPECT_TRUE(current<MainScene>());
     EXPECT_EQ(timesLogged("no worker thread could be made"), 1);

@@ -3,12 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include <pthread.h>
-
 #include <future>
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "support/ThreadStacks.h"
 
 namespace kestal {
 namespace {
@@ -38,20 +37,10 @@ struct Owner {
     workers::Lane lane{1};
 };
 
-/// Sets the size of the stacks of the threads made from now on.
-void setStackSize(std::size_t bytes) {
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, bytes);
-    ASSERT_EQ(pthread_setattr_default_np(&attributes), 0);
-    pthread_attr_destroy(&attributes);
-}
-
 TEST(Pool, WithNoThreadToBeHadItsJobsRunOnTheThreadThatGivesThemUntilThereAreSome) {
     std::vector<std::string> logged;
     log::divert([&](log::Level, const std::string& line) { logged.push_back(line); });
-    // No stack of this size can be mapped, as in a process short of address space.
-    setStackSize(std::size_t{1} << 48);
+    ASSERT_TRUE(test::setThreadStackSize(test::unmappableStack));
     const auto caller = std::this_thread::get_id();
     std::vector<std::pair<int, std::thread::id>> delivered;
     Owner owner;
@@ -74,7 +63,7 @@ TEST(Pool, WithNoThreadToBeHadItsJobsRunOnTheThreadThatGivesThemUntilThereAreSom
     EXPECT_THAT(delivered, ElementsAre(Pair(4, caller)));
     EXPECT_THAT(logged, ElementsAre(HasSubstr("no worker thread could be made")));
 
-    setStackSize(1 << 20);
+    ASSERT_TRUE(test::setThreadStackSize(1 << 20));
     owner.lane.run(
         [] {
             return std::pair{5, std::this_thread::get_id()};
