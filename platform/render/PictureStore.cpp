@@ -134,7 +134,9 @@ void PictureStore::refuse(Record& stored) {
 }
 
 void PictureStore::starve(Record& stored) {
-    log::warning("no memory for the picture \"{}\" now; it is tried again later", stored.texture->file());
+    if (!std::exchange(stored.toldShort, true)) {
+        log::warning("no memory for the picture \"{}\" now; it is tried again later", stored.texture->file());
+    }
     become(stored, State::broken);
     stored.shortage = Record::Shortage{freed, stillScreens, Clock::now()};
 }

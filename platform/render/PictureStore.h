@@ -124,6 +124,7 @@ private:
             Clock::time_point at;
         };
         std::optional<Shortage> shortage;
+        bool toldShort = false;  ///< the log says it once
     };
 
     PictureStore() = default;

@@ -181,13 +181,12 @@ bool readJpegRows(std::FILE* file, std::uint32_t* pixels, std::uint8_t* samples,
 
 Decoded readJpeg(const std::string& path, Size size) {
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return {};
     auto pixels = blank(size, SDL_PIXELFORMAT_RGB888, false);
     PageVector<std::uint8_t> samples(static_cast<std::size_t>(width) * 4);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
     bool starved = false;
-    const bool read = readJpegRows(file, pixels->data.data(), samples.data(), width, height, starved);
-    std::fclose(file);
+    const bool read = readJpegRows(file.get(), pixels->data.data(), samples.data(), width, height, starved);
     if (starved) return shortOfMemory();
     return {read ? pixels : nullptr};
 }

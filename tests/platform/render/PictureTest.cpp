@@ -740,18 +740,21 @@ TEST_F(Pictures, APictureRefusedForWantOfMemoryIsTriedAgainOnceThereMayBeSome) {
         SCOPED_TRACE(row.after);
         // As in a process short of address space: the map's pixels are refused, the button's were not.
         texture::refusePixelsAbove(1 << 20);
+        Openings openings(files::find(row.picture));
         Sprite* shown = show(row.picture);
         const Handle<Texture> texture = shown->frame()->texture;
         movingFrames(30);
         EXPECT_EQ(stateOf(*texture), PictureStore::State::broken);
-        EXPECT_EQ(timesLogged(row.picture), 1) << "tried once, not every frame";
+        EXPECT_EQ(openings.count(), 2) << "read for its size, then tried once, not every frame";
 
         texture::refusePixelsAbove(std::numeric_limits<std::size_t>::max());
         movingFrames(10);
         EXPECT_EQ(stateOf(*texture), PictureStore::State::broken) << "nothing says that memory may be there";
+        EXPECT_EQ(openings.count(), 2);
         row.memoryMayBeThere();
         movingFrames(1);
         EXPECT_TRUE(awaitWorkers([&] { return stateOf(*texture) == PictureStore::State::onDriver; }));
+        EXPECT_EQ(openings.count(), 3);
         EXPECT_EQ(timesLogged(row.picture), 1);
         shown->removeFromParent();
     }
