@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -24,6 +26,7 @@ struct Pool {
     std::deque<Job> waiting;
     std::uint64_t lastNumber = 0;
     std::vector<std::thread> threads;
+    bool toldShort = false;
 
     static Pool& get() {
         // Never destroyed: its threads wait for work until the process ends.
@@ -36,14 +39,37 @@ struct Pool {
         return ++lastNumber;
     }
 
+    /// As many as the system gives, up to `threadCount`. With the lock held.
     void startThreads() {
-        for (int i = 0; i < threadCount; ++i) {
-            threads.emplace_back([this] {
-                pthread_setname_np(pthread_self(), "kestal-worker");
-                work();
-            });
-            threads.back().detach();
+        try {
+            threads.reserve(threadCount);
+            while (std::ssize(threads) < threadCount) {
+                threads.emplace_back([this] {
+                    pthread_setname_np(pthread_self(), "kestal-worker");
+                    work();
+                });
+                threads.back().detach();
+            }
+        } catch (const std::exception& error) {
+            // A process short of memory or of threads goes on with those it has, or none.
+            if (std::exchange(toldShort, true)) return;
+            if (threads.empty()) {
+                log::warning("no worker thread could be made ({}): the game's thread does their work", error.what());
+            } else {
+                log::warning("only {} of {} worker threads could be made ({})", threads.size(), threadCount,
+                             error.what());
+            }
         }
+    }
+
+    static void run(std::function<void()>& work) {
+        // What a job throws ends that job alone.
+        try {
+            work();
+        } catch (...) {
+            Lane::logFailure(std::current_exception());
+        }
+        work = nullptr;  // What the job held goes before its lane counts it done.
     }
 
     /// The first job whose lane has room, if any. With the lock held.
@@ -63,13 +89,7 @@ struct Pool {
             waiting.erase(due);
             ++job.lane->running;
             lock.unlock();
-            // What a job throws ends that job alone.
-            try {
-                job.work();
-            } catch (...) {
-                Lane::logFailure(std::current_exception());
-            }
-            job.work = nullptr;  // What the job held goes before its lane counts it done.
+            run(job.work);
             lock.lock();
             --job.lane->running;
             changed.notify_all();
@@ -173,8 +193,18 @@ std::uint64_t Lane::add(std::function<void()> work) {
 
 void Lane::start(std::uint64_t job, std::function<void()> work) {
     auto& pool = Pool::get();
-    const std::lock_guard lock(pool.mutex);
+    std::unique_lock lock(pool.mutex);
     if (pool.threads.empty()) pool.startThreads();
+    if (pool.threads.empty()) {
+        // With no worker the job runs here and now; its results reach the game's thread as they would from a worker.
+        ++running;
+        lock.unlock();
+        Pool::run(work);
+        lock.lock();
+        --running;
+        pool.changed.notify_all();
+        return;
+    }
     pool.waiting.push_back({this, job, std::move(work)});
     pool.changed.notify_all();
 }

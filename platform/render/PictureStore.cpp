@@ -69,6 +69,7 @@ void PictureStore::become(Record& stored, State state) {
         ++freed;
     }
     if (state != State::onDriver) stored.letGoOf = false;
+    if (state != State::broken) stored.shortage.reset();
     // Last, for it may be the picture's last holder.
     if (state != State::onDriver) stored.holding = nullptr;
     if (state == State::asked) dropPixels(stored);
@@ -109,14 +110,14 @@ void PictureStore::startDecoding(Record& stored) {
                               [this, key = stored.texture.get()](auto pixels) { arrive(key, std::move(pixels)); });
 }
 
-void PictureStore::arrive(const Texture* texture, std::shared_ptr<const Pixels> pixels) {
+void PictureStore::arrive(const Texture* texture, Decoded decoded) {
     // Only a record that still waits for this decoding gets it: any other state cancels it, and the record with it.
     Record& stored = records.at(texture);
     stored.job = 0;
     if (!stored.texture) return;
-    if (!pixels) return refuse(stored);
+    if (!decoded.pixels) return decoded.shortOfMemory ? starve(stored) : refuse(stored);
     become(stored, State::decoded);
-    stored.pixels = std::move(pixels);
+    stored.pixels = std::move(decoded.pixels);
     stored.decodedAt = Clock::now();
 }
 
@@ -132,11 +133,30 @@ void PictureStore::refuse(Record& stored) {
     become(stored, State::broken);
 }
 
+void PictureStore::starve(Record& stored) {
+    if (!std::exchange(stored.toldShort, true)) {
+        log::warning("no memory for the picture \"{}\" now; it is tried again later", stored.texture->file());
+    }
+    become(stored, State::broken);
+    stored.shortage = Record::Shortage{freed, stillScreens, Clock::now()};
+}
+
+bool PictureStore::worthRetrying(const Record& stored) const {
+    if (!stored.shortage || !stored.texture) return false;
+    const auto& [freedThen, stillScreensThen, at] = *stored.shortage;
+    return freed != freedThen || stillScreens != stillScreensThen || Clock::now() - at >= retryAfter;
+}
+
+void PictureStore::retryIfWorthIt(Record& stored) {
+    if (stored.state == State::broken && worthRetrying(stored)) become(stored, State::asked);
+}
+
 SDL_Texture* PictureStore::picture(Texture& texture, bool patient) {
     Record& stored = record(texture);
     if (!std::exchange(stored.wanted, true)) stored.firstWanted = frame;
     stored.lastDrawn = frame;
     const bool mayWait = patient && frame - stored.firstWanted < mostFramesWaited;
+    retryIfWorthIt(stored);
     if (stored.state == State::broken) return nullptr;
     if (stored.state != State::onDriver) {
         if (mayWait) startDecoding(stored);
@@ -163,7 +183,13 @@ void PictureStore::startUpload(Record& stored) {
     // A copy made ahead counts as drawn in this frame, lest the budget take it back before its first draw.
     stored.lastDrawn = frame;
     if (!fromWorker && failedBefore(stored)) return become(stored, State::broken);
-    auto pixels = fromWorker ? std::move(stored.pixels) : stored.texture->decode();
+    Decoded decoded;
+    if (fromWorker) {
+        decoded.pixels = std::move(stored.pixels);
+    } else {
+        decoded = stored.texture->tryDecoding();
+    }
+    auto pixels = std::move(decoded.pixels);
     // Decoded here or by a worker, whichever came first.
     become(stored, State::asked);
     if (!renderer) return;
@@ -182,10 +208,12 @@ void PictureStore::startUpload(Record& stored) {
             stored.rowsSent = 0;
         }
     } else {
-        return refuse(stored);
+        return decoded.shortOfMemory ? starve(stored) : refuse(stored);
     }
-    stored.state = stored.copy ? State::onDriver : State::broken;
-    if (stored.copy) stored.holding = stored.texture.get();
+    // The driver refuses a copy for want of memory.
+    if (!stored.copy) return starve(stored);
+    stored.state = State::onDriver;
+    stored.holding = stored.texture.get();
     if (stored.pixels && !fromWorker) sendRows(stored, true);
 }
 
@@ -234,6 +262,7 @@ bool PictureStore::fitsInFrame(const Texture& texture) const {
 
 void PictureStore::makeKept() {
     if (!renderer) return;
+    if (std::exchange(lastStillFrame, frame) + 1 < frame || stillScreens == 0) ++stillScreens;
     // Freeing a large copy takes a frame's time, which a still screen has to spare; and the new kept copies then take
     // the place of the old rather than come on top of them.
     for (auto& [texture, stored] : records) {
@@ -242,6 +271,7 @@ void PictureStore::makeKept() {
     freeOverBudget(true);
     for (auto& [texture, stored] : records) {
         if (!stored.kept || !stored.texture) continue;
+        retryIfWorthIt(stored);
         if (stored.state == State::asked) startDecoding(stored);
         if (stored.state == State::decoded) startUpload(stored);
         if (stored.state == State::onDriver && stored.pixels) sendRows(stored, true);

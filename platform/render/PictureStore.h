@@ -28,7 +28,7 @@ public:
         decoding,  ///< a worker decodes its pixels
         decoded,   ///< its pixels wait for their first draw
         onDriver,  ///< the driver has its copy, whose rows may still be on their way
-        broken,
+        broken,    ///< for what its file holds, or for want of memory (see `retryAfter`)
     };
 
     /// The memory that pixels being decoded, or decoded but not yet drawn, take at most. Those not drawn within
@@ -42,6 +42,9 @@ public:
     /// map. A larger picture's copy waits for a still screen if it is kept, or else for as long as its draw may wait.
     static constexpr double largestCopyInFrame = 2 << 20;
     static constexpr int glyphPageSide = 1024;
+    /// A picture whose memory was refused is tried again once the store has freed a driver's copy, when the screen
+    /// next stands still, or after this long, whichever comes first.
+    static constexpr auto retryAfter = std::chrono::seconds(3);
 
     struct StoredGlyph {
         SDL_Texture* page = nullptr;  ///< null for a blank
@@ -114,6 +117,14 @@ private:
         bool wanted = false;  ///< drawn at least once
         bool kept = false;
         bool letGoOf = false;  ///< kept until `letGoOfKept`, and its copy with the driver since
+        /// When it is broken for want of memory: what the store had done by then.
+        struct Shortage {
+            std::uint64_t freed = 0;
+            std::uint64_t stillScreens = 0;
+            Clock::time_point at;
+        };
+        std::optional<Shortage> shortage;
+        bool toldShort = false;  ///< the log says it once
     };
 
     PictureStore() = default;
@@ -124,12 +135,19 @@ private:
     void become(Record& record, State state);
     /// Unless the budget is spent.
     void startDecoding(Record& record);
-    void arrive(const Texture* texture, std::shared_ptr<const Pixels> pixels);
+    void arrive(const Texture* texture, Decoded decoded);
     /// Takes the stamp of the record's file before it is decoded, and says whether a decoding of the file as it is
     /// has failed before.
     bool failedBefore(Record& record);
     /// Makes it broken, and says so, until its file changes.
     void refuse(Record& record);
+    /// Makes it broken until memory may be there again.
+    void starve(Record& record);
+    /// Whether a picture broken for want of memory is to be decoded again: not every frame, but once the memory that
+    /// it lacked may be there.
+    bool worthRetrying(const Record& record) const;
+    /// A picture broken for want of memory that is worth retrying goes back to being asked for.
+    void retryIfWorthIt(Record& record);
     void dropPixels(Record& record);
     /// Makes the driver's copy, and sends it all unless it came from the worker's pixels.
     void startUpload(Record& record);
@@ -158,6 +176,9 @@ private:
     /// What making a driver texture of many pixels has taken at most, by its pixels.
     double creationSecondsPerPixel = 0;
     std::uint64_t freed = 0;
+    /// Counts the still screens, each from the first frame that is still after one that was not.
+    std::uint64_t stillScreens = 0;
+    std::uint64_t lastStillFrame = 0;
     /// The files whose decoding failed, as they were then, by path: none of them is decoded again as it is.
     std::unordered_map<std::string, std::optional<texture::FileStamp>> refused;
     workers::Lane decoders{2};

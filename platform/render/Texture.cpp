@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <png.h>
 #include <sys/mman.h>
 #include <zlib.h>
 
 #include <array>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string_view>
 
 #include "storage/Files.h"
 
@@ -19,6 +24,10 @@ namespace {
 
 constexpr std::size_t sheetHeaderSize = 12;
 constexpr float largestSide = 4096;
+
+std::atomic<std::size_t> mostPixelBytes = std::numeric_limits<std::size_t>::max();
+
+Decoded shortOfMemory() { return {nullptr, true}; }
 
 std::uint32_t bigEndian(std::istream& in, int bytes) {
     std::uint32_t value = 0;
@@ -57,13 +66,15 @@ std::shared_ptr<Pixels> blank(Size size, std::uint32_t format, bool blends) {
 
 /// Inflates the rows as the file is read, so that what its size claims takes no memory: the stream has to end where
 /// the last row does.
-std::shared_ptr<const Pixels> inflateSheet(const std::string& path, Size size) {
+Decoded inflateSheet(const std::string& path, Size size) {
     std::ifstream in(path, std::ios::binary);
     std::array<char, 16 << 10> chunk{};
-    if (!in.read(chunk.data(), sheetHeaderSize)) return nullptr;
+    if (!in.read(chunk.data(), sheetHeaderSize)) return {};
     auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return nullptr;
+    if (const int started = inflateInit(&stream); started != Z_OK) {
+        return started == Z_MEM_ERROR ? shortOfMemory() : Decoded{};
+    }
     stream.next_out = reinterpret_cast<Bytef*>(pixels->data.data());
     stream.avail_out = static_cast<uInt>(bytesOf(size));
     int result = Z_OK;
@@ -77,24 +88,31 @@ std::shared_ptr<const Pixels> inflateSheet(const std::string& path, Size size) {
         result = inflate(&stream, Z_NO_FLUSH);
     }
     inflateEnd(&stream);
-    return result == Z_STREAM_END && stream.avail_out == 0 ? pixels : nullptr;
+    if (result == Z_MEM_ERROR) return shortOfMemory();
+    return {result == Z_STREAM_END && stream.avail_out == 0 ? pixels : nullptr};
 }
 
-std::shared_ptr<const Pixels> readPng(const std::string& path, Size size) {
+/// libpng tells why it failed in words alone.
+Decoded pngFailure(const png_image& image) {
+    return std::string_view(image.message).find("memory") != std::string_view::npos ? shortOfMemory() : Decoded{};
+}
+
+Decoded readPng(const std::string& path, Size size) {
     auto pixels = blank(size, SDL_PIXELFORMAT_RGBA32, true);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return pngFailure(image);
     if (image.width != size.width || image.height != size.height) {
         png_image_free(&image);
-        return nullptr;
+        return {};
     }
     // Grey, palette, 16 bits or interlaced: libpng hands over 8-bit RGBA. Channels of 16 bits are taken to be of the
     // same colours as those of 8, as the file says unless it says otherwise.
     pixels->blends = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    return png_image_finish_read(&image, nullptr, pixels->data.data(), 0, nullptr) ? pixels : nullptr;
+    if (!png_image_finish_read(&image, nullptr, pixels->data.data(), 0, nullptr)) return pngFailure(image);
+    return {pixels};
 }
 
 struct JpegError {
@@ -115,8 +133,10 @@ void fromInks(const std::uint8_t* inks, std::uint32_t* row, int width, bool inve
 }
 
 /// Into opaque pixels, one to 32 bits with red the highest of its colours, as the driver keeps them; `samples` holds
-/// a row of four bytes a pixel. Between `setjmp` and `longjmp` nothing here has a destructor to skip.
-bool readJpegRows(std::FILE* file, std::uint32_t* pixels, std::uint8_t* samples, int width, int height) {
+/// a row of four bytes a pixel. Between `setjmp` and `longjmp` nothing here has a destructor to skip. On failure
+/// `shortOfMemory` tells whether libjpeg ran out of it.
+bool readJpegRows(std::FILE* file, std::uint32_t* pixels, std::uint8_t* samples, int width, int height,
+                  bool& shortOfMemory) {
     jpeg_decompress_struct reader{};
     JpegError error{};
     reader.err = jpeg_std_error(&error.manager);
@@ -124,6 +144,7 @@ bool readJpegRows(std::FILE* file, std::uint32_t* pixels, std::uint8_t* samples,
         std::longjmp(reinterpret_cast<JpegError*>(common->err)->escape, 1);
     };
     if (setjmp(error.escape)) {
+        shortOfMemory = error.manager.msg_code == JERR_OUT_OF_MEMORY;
         jpeg_destroy_decompress(&reader);
         return false;
     }
@@ -158,21 +179,23 @@ bool readJpegRows(std::FILE* file, std::uint32_t* pixels, std::uint8_t* samples,
     return fits;
 }
 
-std::shared_ptr<const Pixels> readJpeg(const std::string& path, Size size) {
+Decoded readJpeg(const std::string& path, Size size) {
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return {};
     auto pixels = blank(size, SDL_PIXELFORMAT_RGB888, false);
     PageVector<std::uint8_t> samples(static_cast<std::size_t>(width) * 4);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return nullptr;
-    const bool read = readJpegRows(file, pixels->data.data(), samples.data(), width, height);
-    std::fclose(file);
-    return read ? pixels : nullptr;
+    bool starved = false;
+    const bool read = readJpegRows(file.get(), pixels->data.data(), samples.data(), width, height, starved);
+    if (starved) return shortOfMemory();
+    return {read ? pixels : nullptr};
 }
 
 }  // namespace
 
 template <class T>
 T* PageAllocator<T>::allocate(std::size_t count) {
+    if (count * sizeof(T) > mostPixelBytes.load(std::memory_order_relaxed)) throw std::bad_alloc();
     void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     return static_cast<T*>(memory);
@@ -210,16 +233,15 @@ bool Texture::init(const std::string& file) {
 
 std::size_t Texture::bytes() const { return bytesOf(pixels); }
 
-std::shared_ptr<const Pixels> Texture::decode() const { return texture::decode(path, kind, pixels); }
+Decoded Texture::tryDecoding() const { return texture::decode(path, kind, pixels); }
 
-std::function<std::shared_ptr<const Pixels>()> Texture::decoder() const {
+std::function<Decoded()> Texture::decoder() const {
     return [path = path, kind = kind, size = pixels] { return texture::decode(path, kind, size); };
 }
 
 namespace texture {
 
-std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size) {
-    // Memory that the system does not give makes the picture broken, as a damaged file does.
+Decoded decode(const std::string& path, PictureFile kind, Size size) {
     try {
         switch (kind) {
             case PictureFile::sheet: return inflateSheet(path, size);
@@ -227,9 +249,12 @@ std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, 
             case PictureFile::jpeg: return readJpeg(path, size);
         }
     } catch (const std::bad_alloc&) {
+        return shortOfMemory();
     }
-    return nullptr;
+    return {};
 }
+
+void refusePixelsAbove(std::size_t bytes) { mostPixelBytes.store(bytes, std::memory_order_relaxed); }
 
 std::optional<FileStamp> stamp(const std::string& path) {
     std::error_code sizeError, timeError;

@@ -45,6 +45,13 @@ struct Pixels {
 
 enum class PictureFile { sheet, png, jpeg };
 
+/// What a decoding gave: the pixels, or why there are none.
+struct Decoded {
+    std::shared_ptr<const Pixels> pixels;
+    /// Whether the memory for them was not to be had, which it may be later, rather than the file being broken.
+    bool shortOfMemory = false;
+};
+
 /// What an image file is. It never changes once read, so any thread may decode it; what becomes of its pixels is the
 /// picture store's to say (`PictureStore`).
 class Texture : public Ref {
@@ -61,9 +68,11 @@ public:
     const std::string& file() const { return path; }
 
     /// Decodes the pixels now. Null when the file is broken, or when the memory for them is not to be had.
-    std::shared_ptr<const Pixels> decode() const;
+    std::shared_ptr<const Pixels> decode() const { return tryDecoding().pixels; }
+    /// The same, saying which of the two failed.
+    Decoded tryDecoding() const;
     /// The same for a worker thread, which must not touch the texture: it takes a copy of what it needs.
-    std::function<std::shared_ptr<const Pixels>()> decoder() const;
+    std::function<Decoded()> decoder() const;
 
 private:
     std::string path;
@@ -73,8 +82,12 @@ private:
 
 namespace texture {
 
-/// On any thread. Null when the file is broken, or when the memory for its pixels is not to be had.
-std::shared_ptr<const Pixels> decode(const std::string& path, PictureFile kind, Size size);
+/// On any thread. No pixels when the file is broken, or when the memory for them is not to be had.
+Decoded decode(const std::string& path, PictureFile kind, Size size);
+
+/// Has the memory for pixels larger than this refused, as a process that has run short of address space is; none
+/// is refused by default.
+void refusePixelsAbove(std::size_t bytes);
 
 /// What tells one content of a file from the next, as far as its size and the time it was written tell.
 struct FileStamp {

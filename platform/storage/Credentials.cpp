@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <semaphore>
+#include <system_error>
 #include <thread>
 
 #include "base/Log.h"
@@ -59,9 +61,15 @@ void askKeyring(const std::function<void(GCancellable*, GError**)>& call) {
     g_autoptr(GCancellable) cancellable = g_cancellable_new();
     g_autoptr(GError) error = nullptr;
     std::binary_semaphore answered(0);
-    const std::jthread watchdog([&] {
-        if (!answered.try_acquire_for(patience)) g_cancellable_cancel(cancellable);
-    });
+    std::optional<std::jthread> watchdog;
+    try {
+        watchdog.emplace([&] {
+            if (!answered.try_acquire_for(patience)) g_cancellable_cancel(cancellable);
+        });
+    } catch (const std::system_error& failure) {
+        // Unwatched, a keyring that never answers would hold the game for good.
+        return giveUp(fmt::format("no thread to watch it: {}", failure.what()).c_str());
+    }
     if (connect(cancellable, &error)) call(cancellable, &error);
     answered.release();
     if (error) giveUp(error->message);

@@ -4,6 +4,7 @@
 #include <rapidjson/prettywriter.h>
 
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "base/Log.h"
@@ -21,7 +22,12 @@ using Values = std::map<std::string, Value>;
 struct Store {
     std::string folder;
     Values values;
+    /// The values differ from the file's.
     bool changed = false;
+    /// Writing these values failed: the flush of the next frame leaves them for the next change or the next flush
+    /// that someone asks for, so that a full disk costs one try, and one line of the log, a change.
+    bool failed = false;
+    bool flushPosted = false;
 };
 
 std::string textOf(const rapidjson::Value& value) { return {value.GetString(), value.GetStringLength()}; }
@@ -76,10 +82,26 @@ T lookUp(const std::string& key) {
     return value ? *value : T{};
 }
 
-Values& valuesToChange() {
-    store().changed = true;
-    mainThread::post(flush);
-    return store().values;
+/// Has the file written when the next frame starts, unless something flushes first.
+void changed() {
+    auto& stored = store();
+    stored.changed = true;
+    stored.failed = false;
+    if (std::exchange(stored.flushPosted, true)) return;
+    mainThread::post([] {
+        auto& posted = store();
+        posted.flushPosted = false;
+        if (!posted.failed) flush();
+    });
+}
+
+/// Setting what is there already changes nothing, and the file is left as it is.
+void set(const std::string& key, Value value) {
+    auto& values = store().values;
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values.insert_or_assign(key, std::move(value));
+    changed();
 }
 
 }  // namespace
@@ -88,17 +110,20 @@ std::string getString(const std::string& key) { return lookUp<std::string>(key);
 
 bool getBool(const std::string& key) { return lookUp<bool>(key); }
 
-void setString(const std::string& key, const std::string& value) { valuesToChange()[key] = value; }
+void setString(const std::string& key, const std::string& value) { set(key, value); }
 
-void setBool(const std::string& key, bool value) { valuesToChange()[key] = value; }
+void setBool(const std::string& key, bool value) { set(key, value); }
 
-void erase(const std::string& key) { valuesToChange().erase(key); }
+void erase(const std::string& key) {
+    if (store().values.erase(key) > 0) changed();
+}
 
 void flush() {
-    auto& [folder, values, changed] = store();
-    if (!changed || folder.empty()) return;
-    changed = !files::replace(folder + fileName, serialise(values));
-    if (changed) log::warning("Cannot write {}{}", folder, fileName);
+    auto& stored = store();
+    if (!stored.changed || stored.folder.empty()) return;
+    stored.changed = !files::replace(stored.folder + fileName, serialise(stored.values));
+    stored.failed = stored.changed;
+    if (stored.failed) log::warning("Cannot write {}{}", stored.folder, fileName);
 }
 
 }  // namespace kestal::settings

@@ -15,7 +15,8 @@ void setString(const std::string& key, const std::string& value);
 void setBool(const std::string& key, bool value);
 void erase(const std::string& key);
 
-/// Replaces the file now. Changes that nobody flushes are written when the next frame starts.
+/// Replaces the file now, if a setting has changed since it was last written. Changes that nobody flushes are written
+/// when the next frame starts; ones that could not be written are tried again by the next flush that is asked for.
 void flush();
 
 }  // namespace kestal::settings

@@ -1,4 +1,7 @@
 // The desktop's Java classes in a real virtual machine, called over JNI. The test plays the library's part.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <mutex>
 
@@ -172,6 +175,34 @@ TEST_F(JavaSide, LogsInWithOnePrivateIdUntilItIsDamaged) {
     files::replace(data / "account-id", "\xff");
     EXPECT_THAT(call("showLoginView", {}, 1), ElementsAre(AllOf(Ne(first.at(0)), SizeIs(first.at(0).size()))));
     EXPECT_THAT(call("showCenterView", {}, 2), ElementsAre("confirm", "logout"));
+}
+
+TEST_F(JavaSide, AnIdThatCannotBeKeptLogsNobodyInAndTheNextLogInKeepsOne) {
+    start("VT");
+    const auto accountFiles = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.path().filename().string().starts_with("account-id")) names.push_back(entry.path().filename());
+        }
+        return names;
+    };
+    // As on a full disk: a file can be made, but nothing written into it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit files{};
+    getrlimit(RLIMIT_FSIZE, &files);
+    const rlimit full{0, files.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const auto refused = call("showLoginView", {}, 2);
+    setrlimit(RLIMIT_FSIZE, &files);
+    EXPECT_THAT(refused, ElementsAre("notice", "resume"));
+    EXPECT_THAT(library.lastText, HasSubstr("再次登录"));
+    EXPECT_THAT(accountFiles(), IsEmpty());
+
+    // With room again, and no restart.
+    const auto kept = call("showLoginView", {}, 1);
+    EXPECT_THAT(kept, ElementsAre(MatchesRegex(R"(VT \{"appId":"VT","data":"[0-9a-f]{32}"\})")));
+    EXPECT_THAT(accountFiles(), ElementsAre("account-id"));
+    EXPECT_EQ(call("showLoginView", {}, 1), kept);
 }
 
 TEST_F(JavaSide, AnswersEveryPaymentAndPaysOnlyTheLocalServer) {

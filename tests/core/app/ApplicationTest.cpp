@@ -1,8 +1,10 @@
 #include "core/app/DownloadFolder.h"
+#include "core/hub/MainScene.h"
 #include "core/net/GlobalHttpMessage.h"
 #include "net/Package.h"
 #include "storage/Files.h"
 #include "support/GameTest.h"
+#include "support/ThreadStacks.h"
 #include "support/Zip.h"
 
 namespace kestal::test {
@@ -65,6 +67,15 @@ TEST_F(Launch, AnUpdateCutShortOnceCommittedIsPutInPlaceBeforeAnyFileIsRead) {
     EXPECT_EQ(files::read("b.txt"), "new");
     EXPECT_EQ(gameData().versionText, "1.2.0");
     EXPECT_FALSE(std::filesystem::exists(workFolder));
+}
+
+TEST_F(Launch, AProcessThatCanMakeNoThreadReachesTheHub) {
+    // The server's threads first.
+    localServer();
+    ASSERT_TRUE(setThreadStackSize(unmappableStack));
+    logIn();
+    EXPECT_TRUE(current<MainScene>());
+    EXPECT_EQ(timesLogged("no worker thread could be made"), 1);
 }
 
 TEST_F(Launch, TimersAndMusicRestInTheBackground) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "support/ThreadStacks.h"
 
 namespace kestal {
 namespace {
@@ -35,6 +36,44 @@ struct Owner {
     std::vector<int> results;
     workers::Lane lane{1};
 };
+
+TEST(Pool, WithNoThreadToBeHadItsJobsRunOnTheThreadThatGivesThemUntilThereAreSome) {
+    std::vector<std::string> logged;
+    log::divert([&](log::Level, const std::string& line) { logged.push_back(line); });
+    ASSERT_TRUE(test::setThreadStackSize(test::unmappableStack));
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::pair<int, std::thread::id>> delivered;
+    Owner owner;
+    for (int job = 1; job <= 3; ++job) {
+        owner.lane.run(
+            [job] {
+                return std::pair{job, std::this_thread::get_id()};
+            },
+            [&](auto result) { delivered.push_back(result); });
+    }
+    EXPECT_TRUE(delivered.empty()) << "results come at the start of a frame, as from a worker";
+    owner.lane.cancelAndWait();
+    EXPECT_TRUE(delivered.empty());
+    owner.lane.run(
+        [] {
+            return std::pair{4, std::this_thread::get_id()};
+        },
+        [&](auto result) { delivered.push_back(result); });
+    mainThread::runPosted();
+    EXPECT_THAT(delivered, ElementsAre(Pair(4, caller)));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("no worker thread could be made")));
+
+    ASSERT_TRUE(test::setThreadStackSize(1 << 20));
+    owner.lane.run(
+        [] {
+            return std::pair{5, std::this_thread::get_id()};
+        },
+        [&](auto result) { delivered.push_back(result); });
+    runUntil([&] { return delivered.size() == 2; });
+    EXPECT_NE(delivered.back().second, caller) << "a worker, once one can be made";
+    EXPECT_EQ(logged.size(), 1u);
+    log::divert({});
+}
 
 TEST(Lane, AnOwnerThatGoesAfterItsJobRanGetsNothing) {
     int delivered = 0;

@@ -264,7 +264,7 @@ TEST_F(Pictures, TheWorkersPixelsAreThoseOfThePictureLibrary) {
         const std::string path = files::find(file);
         const Surface expected(IMG_Load(path.c_str()));
         ASSERT_TRUE(expected) << file;
-        const auto pixels = texture::decode(path, kind, Size(expected->w, expected->h));
+        const auto pixels = texture::decode(path, kind, Size(expected->w, expected->h)).pixels;
         ASSERT_TRUE(pixels) << file;
         const Surface converted(SDL_ConvertSurfaceFormat(expected.get(), pixels->format, 0));
         // An opaque picture's fourth byte is not drawn.
@@ -698,6 +698,66 @@ TEST_F(Pictures, APictureThatAsksForMoreMemoryThanThereIsIsBrokenAndTheGameGoesO
     // And the game goes on.
     EXPECT_LE(framesNotShown("tubiao2.png"), 2);
     EXPECT_EQ(stateOf(*pictures::find("tubiao2.png")->texture), PictureStore::State::onDriver);
+}
+
+TEST_F(Pictures, APictureRefusedForWantOfMemoryIsTriedAgainOnceThereMayBeSome) {
+    NoLifecycle application;
+    offscreen().setPatient(true);
+    Sprite* moving = show("tubiao2.png");
+    moving->run(act::forever(act::rotateBy(1, 360)));
+    const auto movingFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            offscreen().runFrame(application);
+        }
+    };
+    struct Row {
+        const char* picture;
+        const char* after;
+        std::function<void()> memoryMayBeThere;
+    };
+    const std::vector<Row> rows{
+        {"map/plain.jpg", "a still screen",
+         [&] {
+             moving->stopActions();
+             for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
+             moving->run(act::forever(act::rotateBy(1, 360)));
+         }},
+        {"map/desert.jpg", "a while", [] { std::this_thread::sleep_for(PictureStore::retryAfter); }},
+        {"map/river.jpg", "the store freed copies",
+         [&] {
+             // More than the driver's budget, shown once and then no more.
+             const auto freedBefore = store().losses();
+             std::vector<Sprite*> shown;
+             for (const std::string& name : largePictures()) shown.push_back(show(name));
+             for (int frames = 0; frames < 100 && offscreen().drawNow().incomplete; ++frames) movingFrames(1);
+             for (Sprite* each : shown) each->removeFromParent();
+             for (int frames = 0; frames < 100 && store().losses() == freedBefore; ++frames) movingFrames(1);
+             ASSERT_GT(store().losses(), freedBefore);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.after);
+        // As in a process short of address space: the map's pixels are refused, the button's were not.
+        texture::refusePixelsAbove(1 << 20);
+        Openings openings(files::find(row.picture));
+        Sprite* shown = show(row.picture);
+        const Handle<Texture> texture = shown->frame()->texture;
+        movingFrames(30);
+        EXPECT_EQ(stateOf(*texture), PictureStore::State::broken);
+        EXPECT_EQ(openings.count(), 2) << "read for its size, then tried once, not every frame";
+
+        texture::refusePixelsAbove(std::numeric_limits<std::size_t>::max());
+        movingFrames(10);
+        EXPECT_EQ(stateOf(*texture), PictureStore::State::broken) << "nothing says that memory may be there";
+        EXPECT_EQ(openings.count(), 2);
+        row.memoryMayBeThere();
+        movingFrames(1);
+        EXPECT_TRUE(awaitWorkers([&] { return stateOf(*texture) == PictureStore::State::onDriver; }));
+        EXPECT_EQ(openings.count(), 3);
+        EXPECT_EQ(timesLogged(row.picture), 1);
+        shown->removeFromParent();
+    }
 }
 
 TEST_F(Pictures, AWorkersJobThatThrowsHandsItsCallerAFailureAndTheGameGoesOn) {

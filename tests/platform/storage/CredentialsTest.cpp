@@ -6,6 +6,7 @@
 
 #include "platform/ServiceTest.h"
 #include "support/PrivateKeyring.h"
+#include "support/ThreadStacks.h"
 
 namespace kestal {
 namespace {
@@ -58,6 +59,13 @@ TEST_F(RememberedPassword, IsDroppedWhenTheBusStaysSilent) {
 
     expectNothingRemembered();
     close(bus);
+}
+
+TEST_F(RememberedPassword, IsDroppedWhenNoThreadCanWatchTheKeyring) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
+    ASSERT_TRUE(test::setThreadStackSize(test::unmappableStack));
+    expectNothingRemembered();
+    EXPECT_THAT(logged, Contains(HasSubstr("no thread to watch it")));
 }
 
 }  // namespace

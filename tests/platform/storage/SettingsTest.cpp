@@ -52,5 +52,48 @@ TEST_F(StoredSettings, ACorruptFileReadsAsEmptyAndIsMended) {
     EXPECT_EQ(settings::getString("name"), "new");
 }
 
+TEST_F(StoredSettings, AreWrittenOnlyWhenOneChanged) {
+    const std::string asFound = R"({"1.2.0":true,"name":"kept"})";
+    files::replace(data / "settings.json", asFound);
+    restart();
+    // As at every log-in.
+    settings::setString("name", "kept");
+    settings::setBool("1.2.0", true);
+    settings::erase("absent");
+    settings::flush();
+    mainThread::runPosted();
+    EXPECT_EQ(files::readPath(data / "settings.json"), asFound);
+
+    settings::setBool("1.2.0", false);
+    settings::flush();
+    restart();
+    EXPECT_FALSE(settings::getBool("1.2.0"));
+}
+
+TEST_F(StoredSettings, AChangeThatCouldNotBeWrittenIsWrittenAtTheNextFlush) {
+    const auto cannotWrite = [this] {
+        return std::ranges::count_if(
+            logged, [](const std::string& line) { return line.find("Cannot write") != std::string::npos; });
+    };
+    EXPECT_EQ(settings::getString("name"), "");
+    // Where the file goes stands a folder, which no file replaces.
+    std::filesystem::create_directories(data / "settings.json" / "in the way");
+    const auto logIn = [] {
+        settings::setString("name", "new");
+        settings::flush();
+        mainThread::runPosted();
+    };
+    logIn();
+    EXPECT_EQ(cannotWrite(), 1);
+    logIn();
+    EXPECT_EQ(cannotWrite(), 2);
+
+    std::filesystem::remove_all(data / "settings.json");
+    logIn();
+    EXPECT_EQ(cannotWrite(), 2);
+    restart();
+    EXPECT_EQ(settings::getString("name"), "new");
+}
+
 }  // namespace
 }  // namespace kestal

@@ -41,8 +41,12 @@ public final class BrimorGame {
                 "platformType", "0"))));
     }
 
+    /** Without an id that it can keep, nobody is logged in: the player is told why, and may try again. */
     public static void showLoginView() {
-        loop.post(() -> options.edition().loggedIn(LocalAccount.idIn(options.data())));
+        loop.post(() -> LocalAccount.idIn(options.data()).ifPresentOrElse(options.edition()::loggedIn, () -> {
+            Engine.notice("登录", "本机账号无法保存到数据文件夹，磁盘可能已满。\n请腾出空间后再次登录。");
+            Engine.resume();
+        }));
     }
 
     /** The game is already on its way back to the log-in, and a local account has no session to end. */

@@ -9,6 +9,7 @@ import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.security.SecureRandom;
 import java.util.HexFormat;
+import java.util.Optional;
 
 final class LocalAccount {
     private static final String FILE_NAME = "account-id";
@@ -16,15 +17,18 @@ final class LocalAccount {
 
     private LocalAccount() {}
 
-    /** Makes one the first time. Empty, which a server refuses, when it can be neither read nor kept. */
-    static String idIn(String dataFolder) {
+    /**
+     * Makes one the first time. None when it can be neither read nor kept, as on a full disk: an id that the next start
+     * would not find again would leave its role behind.
+     */
+    static Optional<String> idIn(String dataFolder) {
         Path file = Path.of(dataFolder, FILE_NAME);
         try {
             String id = Files.exists(file) ? Files.readString(file, StandardCharsets.ISO_8859_1).strip() : "";
-            return id.matches("[0-9a-f]{" + 2 * ID_BYTES + "}") ? id : create(file);
+            return Optional.of(id.matches("[0-9a-f]{" + 2 * ID_BYTES + "}") ? id : create(file));
         } catch (IOException error) {
             System.err.println("Cannot keep the account's id: " + error);
-            return "";
+            return Optional.empty();
         }
     }
 
@@ -34,8 +38,17 @@ final class LocalAccount {
         String id = HexFormat.of().formatHex(random);
         // A temporary file can be read by its owner alone, and stays so when it is renamed.
         Path aside = Files.createTempFile(file.getParent(), FILE_NAME, ".new");
-        Files.writeString(aside, id, StandardOpenOption.SYNC);
-        Files.move(aside, file, StandardCopyOption.ATOMIC_MOVE);
+        try {
+            Files.writeString(aside, id, StandardOpenOption.SYNC);
+            Files.move(aside, file, StandardCopyOption.ATOMIC_MOVE);
+        } catch (IOException error) {
+            try {
+                Files.deleteIfExists(aside);
+            } catch (IOException left) {
+                error.addSuppressed(left);
+            }
+            throw error;
+        }
         return id;
     }
 }
