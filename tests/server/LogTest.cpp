@@ -53,7 +53,9 @@ constexpr int cannotHideProc = 3;
 
 /// So that the pipe can never be opened anew.
 int withoutProc(const std::string&, int reader) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    // /proc is made private first, so that taking it away here takes it from nobody else. It is a mount point of its
+    // own, in a chroot too, where / may be none.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/proc", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         umount2("/proc", MNT_DETACH) != 0) {
         _exit(cannotHideProc);
     }

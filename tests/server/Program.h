@@ -26,13 +26,15 @@ struct Surroundings {
     std::string openFiles = {};
     /// The most processes and threads that it may have, run as a user who has none other.
     int processes = 0;
+    /// The program to run in place of the one built, such as a copy that the other user can reach.
+    std::string executable = KESTAL_SERVER;
 };
 
 class Program {
 public:
     explicit Program(std::vector<std::string> arguments, const Surroundings& surroundings = {}) {
-        arguments.insert(arguments.begin(), KESTAL_SERVER);
-        std::string program = KESTAL_SERVER;
+        arguments.insert(arguments.begin(), surroundings.executable);
+        std::string program = surroundings.executable;
         if (!surroundings.openFiles.empty()) {
             // It sets the limits and then becomes the server, in the same process.
             program = "/usr/bin/prlimit";

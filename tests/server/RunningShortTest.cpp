@@ -288,7 +288,12 @@ void idleConnectionsUpToTheRoom() {
 void tooFewThreads() {
     const kestal::test::TempFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    Program server({"--port", "0", "--data-dir", folder / "server"}, {.processes = 3});
+    // The build may lie in a folder that only root can enter, such as root's home: the other user runs a copy.
+    const fs::path built = KESTAL_SERVER, copy = folder / "kestal-server";
+    fs::copy_file(built, copy);
+    fs::create_directory(folder / "Resources");
+    fs::copy_file(built.parent_path() / "Resources/KestalData.db", folder / "Resources/KestalData.db");
+    Program server({"--port", "0", "--data-dir", folder / "server"}, {.processes = 3, .executable = copy});
     EXPECT_EQ(server.firstLine,
               "kestal-server: cannot get the memory or the threads that it needs "
               "(Resource temporarily unavailable)");
