@@ -33,7 +33,7 @@ void buildBagTab(benchmark::State& state) {
     director->replaceScene(sceneOf(bag));
     director->advance(0);
     for (auto _ : state) {
-        bag->tabSelectedIndex(BagTab::equipment);
+        bag->tabSelectedIndex(BagTab::equipment, true);
         director->advance(0);
     }
     state.counters["quads"] = window->drawNow().quads;
