@@ -138,13 +138,13 @@ void PictureStore::starve(Record& stored) {
         log::warning("no memory for the picture \"{}\" now; it is tried again later", stored.texture->file());
     }
     become(stored, State::broken);
-    stored.shortage = Record::Shortage{freed, stillScreens, Clock::now()};
+    stored.shortage = Record::Shortage{freed, stillScreens, frame};
 }
 
 bool PictureStore::worthRetrying(const Record& stored) const {
     if (!stored.shortage || !stored.texture) return false;
-    const auto& [freedThen, stillScreensThen, at] = *stored.shortage;
-    return freed != freedThen || stillScreens != stillScreensThen || Clock::now() - at >= retryAfter;
+    const auto& [freedThen, stillScreensThen, frameThen] = *stored.shortage;
+    return freed != freedThen || stillScreens != stillScreensThen || frame - frameThen >= retryAfter;
 }
 
 void PictureStore::retryIfWorthIt(Record& stored) {

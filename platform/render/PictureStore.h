@@ -43,8 +43,9 @@ public:
     static constexpr double largestCopyInFrame = 2 << 20;
     static constexpr int glyphPageSide = 1024;
     /// A picture whose memory was refused is tried again once the store has freed a driver's copy, when the screen
-    /// next stands still, or after this long, whichever comes first.
-    static constexpr auto retryAfter = std::chrono::seconds(3);
+    /// next stands still, or after this many frames (some three seconds of a moving screen), whichever comes first.
+    /// Frames rather than seconds, so that a slow frame does not count for many.
+    static constexpr std::uint64_t retryAfter = 180;
 
     struct StoredGlyph {
         SDL_Texture* page = nullptr;  ///< null for a blank
@@ -121,7 +122,7 @@ private:
         struct Shortage {
             std::uint64_t freed = 0;
             std::uint64_t stillScreens = 0;
-            Clock::time_point at;
+            std::uint64_t frame = 0;
         };
         std::optional<Shortage> shortage;
         bool toldShort = false;  ///< the log says it once

@@ -703,6 +703,14 @@ TEST_F(Pictures, APictureThatAsksForMoreMemoryThanThereIsIsBrokenAndTheGameGoesO
 TEST_F(Pictures, APictureRefusedForWantOfMemoryIsTriedAgainOnceThereMayBeSome) {
     NoLifecycle application;
     offscreen().setPatient(true);
+    // The maps of this test are copies of its own, so that only its openings are counted, whatever else runs.
+    auto paths = files::searchPaths();
+    for (const char* map : {"map/plain.jpg", "map/desert.jpg", "map/river.jpg"}) {
+        std::filesystem::create_directories((dataFolder / map).parent_path());
+        std::filesystem::copy_file(files::find(map), dataFolder / map);
+    }
+    paths.insert(paths.begin(), dataFolder.path());
+    files::setSearchPaths(paths);
     Sprite* moving = show("tubiao2.png");
     moving->run(act::forever(act::rotateBy(1, 360)));
     const auto movingFrames = [&](int count) {
@@ -723,7 +731,7 @@ TEST_F(Pictures, APictureRefusedForWantOfMemoryIsTriedAgainOnceThereMayBeSome) {
              for (int frame = 0; frame < 3; ++frame) offscreen().runFrame(application);
              moving->run(act::forever(act::rotateBy(1, 360)));
          }},
-        {"map/desert.jpg", "a while", [] { std::this_thread::sleep_for(PictureStore::retryAfter); }},
+        {"map/desert.jpg", "a while", [&] { movingFrames(PictureStore::retryAfter); }},
         {"map/river.jpg", "the store freed copies",
          [&] {
              // More than the driver's budget, shown once and then no more.
