@@ -10,8 +10,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include "server/Client.h"
@@ -293,6 +296,17 @@ void tooFewThreads() {
     fs::copy_file(built, copy);
     fs::create_directory(folder / "Resources");
     fs::copy_file(built.parent_path() / "Resources/KestalData.db", folder / "Resources/KestalData.db");
+    // And so does the thread sanitizer, in the build that has it, read its suppressions from a copy.
+    if (const char* options = std::getenv("TSAN_OPTIONS")) {
+        std::string changed = options;
+        if (const auto at = changed.find("suppressions="); at != std::string::npos) {
+            const auto from = at + std::string_view("suppressions=").size();
+            const auto end = std::min(changed.find(' ', from), changed.size());
+            fs::copy_file(changed.substr(from, end - from), folder / "threads.supp");
+            changed.replace(from, end - from, (folder / "threads.supp").string());
+            setenv("TSAN_OPTIONS", changed.c_str(), 1);
+        }
+    }
     Program server({"--port", "0", "--data-dir", folder / "server"}, {.processes = 3, .executable = copy});
     EXPECT_EQ(server.firstLine,
               "kestal-server: cannot get the memory or the threads that it needs "
