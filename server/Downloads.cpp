@@ -14,24 +14,12 @@
 #include <vector>
 
 #include "Status.h"
+#include "Words.h"
 
 namespace kestal::server {
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view spaces = " \t";
 constexpr off_t mostOffset = std::numeric_limits<off_t>::max();
-
-bool sameWord(std::string_view left, std::string_view right) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(left, right, {}, lower, lower);
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(spaces);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(spaces) + 1 - first);
-}
 
 /// The lines of the head after the request line, each without its line end.
 std::vector<std::string_view> headerLines(std::string_view request) {

@@ -9,29 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "Words.h"
+
 namespace kestal::server {
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view blankLine = "\r\n\r\n";
-constexpr std::string_view spaces = " \t";
 
-bool sameWord(std::string_view left, std::string_view right) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(left, right, {}, lower, lower);
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(spaces);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
-}
+/// What a value leaves at its end.
+constexpr std::string_view afterValue = " \t\r\n";
 
 /// At least one digit, and nothing but spaces after the digits.
 template <class Number>
 bool parse(std::string_view text, Number& number, int base) {
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return error == std::errc() && stop != text.data() && trimmed({stop, text.data() + text.size()}).empty();
+    return error == std::errc() && stop != text.data() &&
+           trimmed({stop, text.data() + text.size()}, afterValue).empty();
 }
 
 }  // namespace
@@ -71,7 +64,7 @@ Incoming::Progress Incoming::judgeHead() {
         const auto colon = line.find(':');
         if (colon != line.npos) {
             const auto name = line.substr(0, colon);
-            const auto value = trimmed(line.substr(colon + 1));
+            const auto value = trimmed(line.substr(colon + 1), afterValue);
             if (sameWord(name, "Content-Length") && !std::exchange(sawLength, true)) {
                 if (!parse(value, contentLength, 10)) return Progress::malformed;
             } else if (sameWord(name, "Transfer-Encoding") && !std::exchange(sawEncoding, true)) {

@@ -218,14 +218,19 @@ void rangeOfManyParts() {
     }
 }
 
+/// Raises the test's own limit on open files as far as it goes: false if that is short of `needed`.
+bool mayOpenFiles(rlim_t needed) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < needed) return false;
+    own.rlim_cur = own.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &own) == 0;
+}
+
 /// With as many idle connections as it may open files, and more.
 void idleConnectionsPastTheLimit(const std::string& limits) {
     constexpr int idle = 1100;
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    if (own.rlim_max < 2 * idle) GTEST_SKIP() << "the test may open only " << own.rlim_max << " files";
-    own.rlim_cur = own.rlim_max;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+    if (!mayOpenFiles(2 * idle)) GTEST_SKIP() << "the test may not open " << 2 * idle << " files";
 
     const kestal::test::TempFolder folder;
     Program server({"--port", "0", "--data-dir", folder.path()}, {.openFiles = limits});
@@ -252,11 +257,7 @@ void idleConnectionsUpToTheRoom() {
     constexpr int limit = 1024;
     constexpr int room = limit - 64;
     constexpr int newcomers = 5;
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    if (own.rlim_max < 2 * limit) GTEST_SKIP() << "the test may open only " << own.rlim_max << " files";
-    own.rlim_cur = own.rlim_max;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+    if (!mayOpenFiles(2 * limit)) GTEST_SKIP() << "the test may not open " << 2 * limit << " files";
 
     const kestal::test::TempFolder folder;
     Program server({"--port", "0", "--data-dir", folder.path()}, {.openFiles = fmt::format("{0}:{0}", limit)});
