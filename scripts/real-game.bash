@@ -70,8 +70,9 @@ put_name_on_keyboard() {
 # Usage: launch [OPTION...]. Starts ./play with these options, in a process group of its own, and waits for its window.
 launch() {
     : >"$log"
-    # As from a terminal: a command started in the background would ignore Ctrl+C.
-    setsid env --default-signal=INT ./play --data-dir "$data" "$@" >>"$log" 2>&1 &
+    # As from a terminal, which Ctrl+C and a hang-up reach: a command started in the background would ignore the one,
+    # and the scripts started under nohup the other.
+    setsid env --default-signal=INT,HUP ./play --data-dir "$data" "$@" >>"$log" 2>&1 &
     game=$!
     await_window
 }
