@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr auto packagePath = "/KesLogin/updates/1.2.0.zip";
 
-int connectTo(int port) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const timeval patience{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    return connection;
-}
-
 /// All that comes until the server closes, and the error that ended it, if any.
 std::pair<std::string, int> readToTheEnd(int connection) {
     std::string heard;

@@ -1,8 +1,11 @@
 // The program kestal-server, run as a player's machine runs it, and what the system can tell of it from outside.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +20,17 @@
 #include <gtest/gtest.h>
 
 namespace kestal::server::test {
+
+/// A bare connection to the server on loopback, whose reads give up after ten seconds.
+inline int connectTo(int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    return connection;
+}
 
 /// What the program finds around it other than the test's own.
 struct Surroundings {

@@ -45,16 +45,6 @@ std::string writePackage(const fs::path& dataDir, size_t size) {
     return bytes;
 }
 
-int connectTo(int port) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const timeval patience{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    return connection;
-}
-
 /// Sends the request and reads the answer up to its blank line, and then as much of the body as asked.
 std::string askRaw(int connection, std::string_view request, size_t bodyBytes = 0) {
     EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
